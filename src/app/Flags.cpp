@@ -1,0 +1,91 @@
+#include "app/Flags.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <random>
+
+namespace {
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
+         w > 0 && h > 0;
+}
+
+}  // namespace
+
+const char* Flags::Usage() {
+  return "usage: quorvex [flags]\n"
+         "  --headless            no window and no sound; one fixed step of 1/60 s per frame\n"
+         "  --frames N            quit after N frames\n"
+         "  --screenshot FILE     write the last frame as a PNG picture (works headless)\n"
+         "  --data-dir DIR        keep the player's data in DIR instead of the per-user folder\n"
+         "  --seed N              seed of the game's random numbers (a run repeats exactly)\n"
+         "  --lang CODE           language: en, zh-Hans or zh-Hant (default: the system's)\n"
+         "  --renderer KIND       software (default) or accelerated\n"
+         "  --size WxH            window size in pixels (default 450x800)\n"
+         "  --help                this text\n";
+}
+
+std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::string& error) {
+  Flags flags;
+  // Each flag with a value reads it through one of these.
+  const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+      {"--frames", [&](const std::string& v) { int64_t n = 0; return ParseNumber(v, n) && n >= 0 && (flags.frames = n, true); }},
+      {"--screenshot", [&](const std::string& v) { flags.screenshot = v; return !v.empty(); }},
+      {"--data-dir", [&](const std::string& v) { flags.dataDir = v; return !v.empty(); }},
+      {"--seed", [&](const std::string& v) { uint32_t n = 0; return ParseNumber(v, n) && (flags.seed = n, true); }},
+      {"--lang", [&](const std::string& v) { flags.language = v; return v == "en" || v == "zh-Hans" || v == "zh-Hant"; }},
+      {"--renderer",
+       [&](const std::string& v) {
+         if (v == "software") flags.renderer = qv::RendererKind::Software;
+         else if (v == "accelerated") flags.renderer = qv::RendererKind::Accelerated;
+         else return false;
+         return true;
+       }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      flags.help = true;
+    } else if (arg == "--headless") {
+      flags.headless = true;
+    } else if (auto it = valued.find(arg); it != valued.end()) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      const std::string& value = args[++i];
+      if (!it->second(value)) {
+        error = "bad value for " + arg + ": " + value;
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown flag: " + arg;
+      return std::nullopt;
+    }
+  }
+  return flags;
+}
+
+qv::EngineOptions Flags::ToEngineOptions() const {
+  qv::EngineOptions options;
+  options.headless = headless;
+  options.dataDir = dataDir;
+  // Without a seed every launch deals a new game.
+  options.seed = seed ? *seed : std::random_device{}();
+  options.language = language;
+  options.renderer = renderer;
+  options.windowWidth = width;
+  options.windowHeight = height;
+  return options;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+// The command line of the game and of the headless runner.
+struct Flags {
+  bool help = false;
+  bool headless = false;
+  std::optional<int64_t> frames;          // quit after this many frames
+  std::filesystem::path screenshot;       // write the last frame here as PNG
+  std::filesystem::path dataDir;          // where the preference store lives
+  std::optional<uint32_t> seed;
+  std::string language;                   // en, zh-Hans or zh-Hant
+  qv::RendererKind renderer = qv::RendererKind::Software;
+  int width = 450;
+  int height = 800;
+
+  // Reads the arguments; on a mistake, the message to show and nothing else.
+  static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+
+  qv::EngineOptions ToEngineOptions() const;
+};

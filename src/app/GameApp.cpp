@@ -1,0 +1,51 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+
+#include "app/DemoScene.h"
+#include "core/CoreTypes.h"
+#include "platform/ui/UiTypes.h"
+
+GameApp::GameApp(const qv::EngineOptions& options)
+    : engine_(options),
+      handlers_(engine_.log),
+      scene_(std::make_unique<qv::Scene>(engine_)),
+      loader_(std::make_unique<qv::SceneLoader>(*scene_, engine_.resources(), types_, handlers_, engine_.log)),
+      loop_(std::make_unique<qv::FrameLoop>(engine_, *scene_)) {
+  scene_->SetTemplateSource(
+      [loader = loader_.get()](std::string_view path, qv::GameObject* parent) { return loader->Instantiate(path, parent); });
+}
+
+GameApp::~GameApp() {
+  loop_.reset();
+  loader_.reset();
+  scene_.reset();
+}
+
+bool GameApp::Boot(std::string_view scenePath) {
+  qv::RegisterUiTypes(types_);
+  RegisterCoreTypes(types_);
+  RegisterDemo(types_, handlers_);
+  return loader_->LoadScene(scenePath);
+}
+
+void GameApp::Run(std::optional<int64_t> frames) {
+  const bool headless = engine_.options().headless;
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int64_t frame = 0; !frames || frame < *frames; ++frame) {
+    double elapsed = 0;
+    if (!headless) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      elapsed = static_cast<double>(now - last) / ticksPerSecond;
+      last = now;
+    }
+    if (!loop_->Frame(elapsed)) break;
+    if (!headless) {
+      // Sleep away what is left of this frame's share of the target rate.
+      const double budget = 1.0 / engine_.clock.targetFrameRate();
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+      if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000));
+    }
+  }
+}

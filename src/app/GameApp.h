@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/scene/Handlers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/TypeRegistry.h"
+
+// The game put together: the engine's services, the reflection table and the
+// named handlers, the scene and its loop. The executable, the headless runner,
+// the test driver and the benchmarks all boot through here, so they run the
+// same game. Parts are torn down in reverse: the scene before the engine.
+class GameApp {
+ public:
+  explicit GameApp(const qv::EngineOptions& options);
+  ~GameApp();
+
+  // Registers every component type and handler and loads the scene file.
+  bool Boot(std::string_view scenePath = "Scenes/Main");
+
+  // Runs frames until the app quits or the frame budget is spent; a window
+  // paces itself to the target frame rate.
+  void Run(std::optional<int64_t> frames);
+
+  qv::Engine& engine() { return engine_; }
+  qv::Scene& scene() { return *scene_; }
+  qv::FrameLoop& loop() { return *loop_; }
+  qv::SceneLoader& loader() { return *loader_; }
+  const qv::Handlers& handlers() const { return handlers_; }
+
+ private:
+  qv::Engine engine_;
+  qv::TypeRegistry types_;
+  qv::Handlers handlers_;
+  std::unique_ptr<qv::Scene> scene_;
+  std::unique_ptr<qv::SceneLoader> loader_;
+  std::unique_ptr<qv::FrameLoop> loop_;
+};

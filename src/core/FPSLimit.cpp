@@ -1,0 +1,5 @@
+#include "core/FPSLimit.h"
+
+#include "platform/Engine.h"
+
+void FPSLimit::OnFirstFrame() { engine().clock.SetTargetFrameRate(60); }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <mutex>
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace Toolkit {
+
+// The base of the scene managers. The first component of T to register wins;
+// a manager missing from the scene is created on the object "Main" on first
+// access and initialised there.
+template <class T>
+class MonoSingleton : public qv::Component {
+ public:
+  // The registered manager; never empty while a scene exists.
+  static T* Instance();
+  virtual void Init() {}
+
+ protected:
+  // The creation step.
+  void OnCreate() override { AppyInstance(); }
+  virtual void OnRelease() {
+    s_Instance = nullptr;
+    instanceIsNull = true;
+  }
+
+  inline static T* s_Instance = nullptr;
+  inline static bool instanceIsNull = true;
+  inline static std::mutex s_lock_instance;
+
+  // Finds the scene object of that name, or creates it to survive scene changes.
+  static qv::GameObject& FindOrCreateObject(std::string_view name);
+
+ private:
+  void AppyInstance();
+  // The destruction step.
+  void OnDestroy() final { OnRelease(); }
+};
+
+template <class T>
+T* MonoSingleton<T>::Instance() {
+  std::lock_guard<std::mutex> lock(s_lock_instance);
+  if (instanceIsNull) {
+    qv::Scene* scene = qv::Scene::Current();
+    if (!scene) return nullptr;
+    T* found = scene->FindComponent<T>();
+    if (!found) {
+      found = FindOrCreateObject("Main").template AddComponent<T>();
+      found->Init();
+    }
+    static_cast<MonoSingleton<T>*>(found)->AppyInstance();
+  }
+  return s_Instance;
+}
+
+template <class T>
+qv::GameObject& MonoSingleton<T>::FindOrCreateObject(std::string_view name) {
+  qv::Scene& scene = *qv::Scene::Current();
+  if (qv::GameObject* existing = scene.Find(name)) return *existing;
+  qv::GameObject& created = scene.CreateObject(std::string(name));
+  created.MarkSurvivesSceneChanges();
+  return created;
+}
+
+template <class T>
+void MonoSingleton<T>::AppyInstance() {
+  if (!instanceIsNull) return;
+  s_Instance = static_cast<T*>(this);
+  instanceIsNull = false;
+}
+
+}  // namespace Toolkit

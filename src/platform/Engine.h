@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
+#include "platform/time/Routines.h"
+#include "platform/time/WallClock.h"
+
+namespace qv {
+
+class Audio;
+class Device;
+class PreferenceStore;
+class Renderer;
+class Tweens;
+
+enum class RendererKind { Software, Accelerated };
+
+// How the engine is put together: the app picks these from its flags, tests
+// from their fixtures.
+struct EngineOptions {
+  bool headless = false;           // no window, no sound
+  bool memoryStore = false;        // preferences in memory, never on disk
+  std::filesystem::path dataDir;   // where the preference store lives; empty: the per-user folder
+  std::filesystem::path resourcesDir;  // empty: the resources folder beside the executable
+  uint32_t seed = 1;
+  std::string language;            // empty: the device's preferred language
+  RendererKind renderer = RendererKind::Software;
+  int windowWidth = 450;           // the window's size in pixels (portrait)
+  int windowHeight = 800;
+};
+
+// The engine's services, built in the order they are declared here and torn
+// down in reverse: the log first, since everything reports through it, and
+// the renderer last, since it draws what the others hold.
+class Engine {
+ public:
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const EngineOptions& options() const { return options_; }
+
+  Log log;
+  WallClock wallClock;
+  Clock clock;
+  Random random;
+  Input input;
+  Routines routines{clock};
+
+  Device& device() const { return *device_; }
+  Resources& resources() const { return *resources_; }
+  PreferenceStore& prefs() const { return *prefs_; }
+  Tweens& tweens() const { return *tweens_; }
+  Audio& audio() const { return *audio_; }
+  Renderer& renderer() const { return *renderer_; }
+
+ private:
+  EngineOptions options_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Tweens> tweens_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace qv

@@ -1,0 +1,115 @@
+#include "platform/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/render/Renderer.h"
+#include "platform/tween/Tweens.h"
+
+namespace qv {
+
+bool FrameLoop::Frame(double elapsedSeconds) {
+  if (!engine_->options().headless) PollEvents();
+  if (quitting_) return false;
+
+  int steps = 1;
+  if (!engine_->options().headless) {
+    carried_ += paused_ ? 0 : elapsedSeconds;
+    steps = static_cast<int>(carried_ / Clock::kStepSeconds);
+    carried_ -= steps * Clock::kStepSeconds;
+    if (steps > kMaxStepsPerFrame) {
+      steps = kMaxStepsPerFrame;
+      carried_ = 0;
+    }
+  }
+  for (int i = 0; i < steps && !quitting_; ++i) Step();
+
+  // Headless frames are drawn only when something waits to read the picture.
+  if (!engine_->options().headless || engine_->routines.HasEndOfFrame()) {
+    Render();
+  } else {
+    engine_->routines.RunEndOfFrame();
+  }
+  scene_->FlushDestroys();
+  return !quitting_;
+}
+
+void FrameLoop::Step() {
+  engine_->clock.Advance();
+  pointerEvents_.Step(*scene_, engine_->input);
+  scene_->RunFrameCalls();
+  engine_->routines.Update();
+  engine_->tweens().Update(engine_->clock.deltaTime());
+  engine_->input.EndStep();
+  scene_->FlushDestroys();
+}
+
+void FrameLoop::Render() {
+  engine_->renderer().Render(*scene_);
+  engine_->routines.RunEndOfFrame();
+}
+
+void FrameLoop::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  scene_->Notify(Scene::AppEvent::Quit);
+}
+
+void FrameLoop::PollEvents() {
+  Input& input = engine_->input;
+  const Vec2 output = engine_->renderer().outputSize();
+  input.SetScreenSize(output);
+  // Mouse positions come in window points from the top; the pointer counts
+  // output pixels from the bottom.
+  auto toScreen = [&](int x, int y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(engine_->renderer().window(), &w, &h);
+    const float sx = w > 0 ? output.x / static_cast<float>(w) : 1;
+    const float sy = h > 0 ? output.y / static_cast<float>(h) : 1;
+    return Vec2{static_cast<float>(x) * sx, output.y - static_cast<float>(y) * sy};
+  };
+  auto pause = [&](bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    carried_ = 0;
+    scene_->Notify(paused ? Scene::AppEvent::Pause : Scene::AppEvent::Resume);
+  };
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        Quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(toScreen(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(toScreen(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        input.PointerMove(toScreen(event.motion.x, event.motion.y));
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        pause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        pause(false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST: scene_->Notify(Scene::AppEvent::FocusLost); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->Notify(Scene::AppEvent::FocusGained); break;
+          case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
+          case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+          default: break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace qv

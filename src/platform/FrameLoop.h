@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace qv {
+
+// One frame of the game:
+//   1. events: pointer, window, app pause / resume / focus / quit;
+//   2. the steps the elapsed time needs, each of 1/60 s: widget events, the
+//      components' per-frame calls, due routines, tweens, deferred destroys;
+//   3. drawing, when there is a window or a capture is wanted;
+//   4. end-of-frame routines (captures read the frame just drawn), destroys.
+// A window runs at most four steps a frame and carries the remainder; a stall
+// beyond that is dropped, and returning from the background starts from zero.
+// Headless runs take exactly one step per frame.
+class FrameLoop {
+ public:
+  static constexpr int kMaxStepsPerFrame = 4;
+
+  FrameLoop(Engine& engine, Scene& scene) : engine_(&engine), scene_(&scene) {}
+
+  // Runs one frame for the wall time that passed since the last one (ignored
+  // when headless). Returns false once the app has been asked to quit.
+  bool Frame(double elapsedSeconds);
+  // One fixed step, without events or drawing (tests and the headless runner).
+  void Step();
+  // Draws the scene and runs the end-of-frame routines.
+  void Render();
+  // The app's quit notification; the next Frame returns false.
+  void Quit();
+  bool quitting() const { return quitting_; }
+
+ private:
+  void PollEvents();
+
+  Engine* engine_;
+  Scene* scene_;
+  PointerEvents pointerEvents_;
+  double carried_ = 0;
+  bool quitting_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace qv

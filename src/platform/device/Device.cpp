@@ -1,0 +1,84 @@
+#include "platform/device/Device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace qv {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::replace(out.begin(), out.end(), '_', '-');
+  return out;
+}
+
+std::string SystemLocale() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string code;
+  if (locales && locales[0].language) {
+    code = locales[0].language;
+    if (locales[0].country) code += std::string("-") + locales[0].country;
+  }
+  SDL_free(locales);
+  return code;
+}
+
+std::filesystem::path PerUserFolder() {
+  char* path = SDL_GetPrefPath("Quorvex", "Quorvex");
+  std::filesystem::path folder = path ? std::filesystem::path(path) : std::filesystem::current_path();
+  SDL_free(path);
+  return folder;
+}
+
+}  // namespace
+
+Device::Language Device::LanguageFromLocale(std::string_view locale) {
+  const std::string code = Lower(locale);
+  if (code != "zh" && code.rfind("zh-", 0) != 0) return code.rfind("en", 0) == 0 ? Language::English : Language::Other;
+  const bool traditional = code.find("hant") != std::string::npos || code.find("-tw") != std::string::npos ||
+                           code.find("-hk") != std::string::npos || code.find("-mo") != std::string::npos;
+  const bool simplified = code.find("hans") != std::string::npos;
+  return traditional && !simplified ? Language::ChineseTraditional : Language::ChineseSimplified;
+}
+
+Device::Device(Log& log, bool headless, std::string_view language, std::filesystem::path dataDir)
+    : log_(&log),
+      headless_(headless),
+      language_(LanguageFromLocale(language.empty() ? std::string_view(SystemLocale()) : language)),
+      dataFolder_(dataDir.empty() ? PerUserFolder() : std::move(dataDir)) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder_, ec);
+  if (ec) log_->Error("Device: cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
+}
+
+bool Device::OpenURL(std::string_view url) {
+  const std::string lower = Lower(url);
+  const bool allowed = lower.rfind("https://", 0) == 0 || lower.rfind("http://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+  if (!allowed) {
+    log_->Error("Device.OpenURL refused an address that is not a web page: " + std::string(url));
+    return false;
+  }
+  openedUrls_.emplace_back(url);
+  log_->Info("Device.OpenURL " + std::string(url));
+  if (headless_) return true;
+  return SDL_OpenURL(std::string(url).c_str()) == 0;
+}
+
+void Device::Share(const ShareRequest& request) {
+  shares_.push_back(request);
+  log_->Info("Device.Share " + request.title + ": " + request.text);
+  if (headless_) return;
+  SDL_SetClipboardText((request.subject + "\n" + request.text).c_str());
+  if (!request.attachment.empty()) SDL_OpenURL(("file://" + request.attachment.string()).c_str());
+}
+
+void Device::CallPlatform(std::string_view className, std::string_view method, const std::vector<std::string>& args) {
+  std::string line = "Device.CallPlatform " + std::string(className) + "." + std::string(method) + "(";
+  for (size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i];
+  log_->Info(line + ")");
+}
+
+}  // namespace qv

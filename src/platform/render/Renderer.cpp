@@ -1,0 +1,140 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+
+namespace qv {
+
+Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
+    : log_(&log), fonts_(log, resources) {
+  if (!ttf_.started()) log_->Error(std::string("Renderer: cannot start SDL_ttf: ") + TTF_GetError());
+  if (!options.headless) OpenWindow(options);
+  if (!renderer_) OpenHeadless({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
+  if (renderer_) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<TextureCache>(*renderer_);
+  }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::OpenHeadless(Vec2 size) {
+  const int w = std::max(1, static_cast<int>(size.x));
+  const int h = std::max(1, static_cast<int>(size.y));
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) log_->Error(std::string("Renderer: cannot make the off-screen target: ") + SDL_GetError());
+}
+
+void Renderer::OpenWindow(const EngineOptions& options) {
+  const bool software = options.renderer == RendererKind::Software;
+  // Without this SDL shows software frames through a GL texture, which on
+  // machines without a GPU costs far more than it saves.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!video_.Start()) {
+    log_->Error(std::string("Renderer: no video, drawing off-screen: ") + SDL_GetError());
+    return;
+  }
+  window_.reset(SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                 options.windowHeight, SDL_WINDOW_RESIZABLE));
+  if (window_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+  }
+  if (!renderer_) {
+    log_->Error(std::string("Renderer: cannot open the window, drawing off-screen: ") + SDL_GetError());
+    window_.reset();
+  }
+}
+
+Vec2 Renderer::outputSize() const {
+  if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+  int w = 0;
+  int h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool Renderer::PrepareFrameTarget(Vec2 size) {
+  const int w = static_cast<int>(size.x);
+  const int h = static_cast<int>(size.y);
+  int fw = 0;
+  int fh = 0;
+  if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &fw, &fh);
+  if (!frame_ || fw != w || fh != h) {
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!frame_) {
+      log_->Error(std::string("Renderer: cannot make the frame texture: ") + SDL_GetError());
+      return false;
+    }
+  }
+  return SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+}
+
+void Renderer::Render(const Scene& scene) {
+  if (!ready()) return;
+  const Vec2 size = outputSize();
+  if (size.x < 1 || size.y < 1) return;  // a minimised window
+  if (window_ && !PrepareFrameTarget(size)) return;
+  mapping_ = CanvasMapping(size);
+  auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  SDL_SetRenderDrawColor(renderer_.get(), channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
+  SDL_RenderClear(renderer_.get());
+  DrawTree(scene.root(), 1);
+  if (window_) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+  }
+  ++frames_;
+  textures_->DropUnused();
+}
+
+SpritePtr Renderer::Capture() {
+  if (!ready() || frames_ == 0) {
+    log_->Error("Renderer: no frame drawn yet to capture");
+    return nullptr;
+  }
+  const Vec2 size = outputSize();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "capture";
+  sprite->pivot = {0, 0};
+  sprite->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                      SDL_PIXELFORMAT_RGBA32));
+  if (!sprite->pixels) return nullptr;
+  if (window_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, sprite->pixels->pixels,
+                                        sprite->pixels->pitch);
+  if (window_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (read != 0) {
+    log_->Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+    return nullptr;
+  }
+  return sprite;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& path) {
+  SpritePtr frame = Capture();
+  if (!frame) return false;
+  if (IMG_SavePNG(frame->pixels.get(), path.c_str()) != 0) {
+    log_->Error("Renderer: cannot write " + path.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+SDL_Texture* Renderer::White() {
+  if (!white_) {
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixel) return nullptr;
+    SDL_FillRect(pixel.get(), nullptr, 0xFFFFFFFFu);
+    white_.reset(SDL_CreateTextureFromSurface(renderer_.get(), pixel.get()));
+    if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+  return white_.get();
+}
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/math/Color.h"
+#include "platform/render/CanvasMapping.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+
+namespace qv {
+
+class GameObject;
+class Image;
+class ParticleBurst;
+class RectTransform;
+class Scene;
+class Text;
+
+// Draws the scene tree on the design canvas fitted into the window (or, when
+// headless, into an off-screen picture of the window's size): depth first in
+// sibling order, skipping inactive objects, with group alpha multiplied down
+// the tree. Nothing is drawn or rasterised until a frame is rendered.
+class Renderer {
+ public:
+  // Headless draws into memory with SDL's software renderer and needs no video
+  // driver. Otherwise opens a resizable window of the options' size; the
+  // software kind keeps SDL from presenting through GL. When the window cannot
+  // be made, logs why and draws headless.
+  Renderer(Log& log, Resources& resources, const EngineOptions& options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool ready() const { return renderer_ != nullptr; }
+  SDL_Window* window() const { return window_.get(); }
+  // The drawing area in pixels and the canvas fitted into it.
+  Vec2 outputSize() const;
+  CanvasMapping mapping() const { return CanvasMapping(outputSize()); }
+  // The colour of the bars around the canvas and of everything not drawn.
+  void SetClearColor(Color color) { clearColor_ = color; }
+
+  // Draws one frame of the scene and shows it in the window.
+  void Render(const Scene& scene);
+  int64_t framesDrawn() const { return frames_; }
+
+  // The last frame drawn as a picture (RGBA, pivot at its corner); none
+  // before the first frame.
+  SpritePtr Capture();
+  // Writes the last frame drawn to a PNG file; false (with an error line) when
+  // it cannot.
+  bool SavePng(const std::filesystem::path& path);
+
+  size_t cachedTextures() const { return textures_ ? textures_->size() : 0; }
+  size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  void OpenHeadless(Vec2 size);
+  void OpenWindow(const EngineOptions& options);
+  bool PrepareFrameTarget(Vec2 size);
+  void DrawTree(const GameObject& object, float alpha);
+  void DrawImage(const Image& image, const RectTransform& rect, float alpha);
+  void DrawText(const Text& text, const RectTransform& rect, float alpha);
+  void DrawParticles(const ParticleBurst& burst, float alpha);
+  // A texture stretched over a rectangle of the object's space.
+  void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint);
+  void DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image, Color tint);
+  const TextCache::Block* TextBlock(const Text& text, const RectTransform& rect);
+  SDL_Texture* White();
+
+  // Declared in the order they must start; they are torn down in reverse.
+  Log* log_;
+  TtfSession ttf_;
+  VideoSession video_;
+  WindowPtr window_;
+  SurfacePtr surface_;  // the headless target
+  SdlRendererPtr renderer_;
+  TexturePtr frame_;  // with a window, frames are drawn here and then shown
+  TexturePtr white_;
+  std::unique_ptr<TextureCache> textures_;
+  TextCache texts_;
+  FontSet fonts_;
+  Color clearColor_{0, 0, 0, 1};
+  CanvasMapping mapping_{CanvasMapping::kDesignSize};
+  int64_t frames_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,197 @@
+// The renderer's walk over the scene tree and the drawing of each widget.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RadialFill.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextRaster.h"
+#include "platform/render/Utf8.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace qv {
+namespace {
+
+Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Color WithAlpha(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
+
+// The sprite's shape fitted inside the rectangle, centred.
+Rect FitAspect(const Rect& r, Vec2 sprite) {
+  if (sprite.x <= 0 || sprite.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  const float scale = std::min(r.w / sprite.x, r.h / sprite.y);
+  const Vec2 size = sprite * scale;
+  return {r.x + (r.w - size.x) * 0.5f, r.y + (r.h - size.y) * 0.5f, size.x, size.y};
+}
+
+// Column (0 left .. 2 right) and row (0 top .. 2 bottom) of an alignment.
+int AlignColumn(Text::Align a) { return static_cast<int>(a) % 3; }
+int AlignRow(Text::Align a) { return static_cast<int>(a) / 3; }
+
+LineAlign LinesFor(Text::Align a) {
+  const int column = AlignColumn(a);
+  return column == 0 ? LineAlign::Left : column == 1 ? LineAlign::Centre : LineAlign::Right;
+}
+
+int Pixels(float designUnits, float scale) { return static_cast<int>(std::lround(designUnits * scale)); }
+
+}  // namespace
+
+void Renderer::DrawTree(const GameObject& object, float alpha) {
+  if (!object.activeInHierarchy()) return;
+  if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
+  if (alpha <= 0) return;  // nothing below can show
+  const auto* rect = object.GetComponent<RectTransform>();
+  for (const auto& component : object.components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      if (rect) DrawImage(*image, *rect, alpha);
+    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+      if (rect) DrawText(*text, *rect, alpha);
+    } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
+      DrawParticles(*burst, alpha);
+    }
+  }
+  for (const auto& child : object.children()) DrawTree(*child, alpha);
+}
+
+void Renderer::DrawImage(const Image& image, const RectTransform& rect, float alpha) {
+  const Color tint = WithAlpha(image.color, alpha);
+  if (tint.a <= 0) return;
+  // A sprite that cannot be uploaded still shows its rectangle.
+  SDL_Texture* texture = textures_->Get(image.sprite);
+  if (!texture) texture = White();
+  Rect local = rect.LocalRect();
+  if (image.preserveAspect && image.sprite) local = FitAspect(local, image.sprite->size());
+  if (image.fill == Image::Fill::Radial360) {
+    DrawRadial(texture, image.gameObject(), local, image, tint);
+  } else {
+    DrawQuad(texture, image.gameObject(), local, tint);
+  }
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint) {
+  if (!texture) return;
+  const Vec2 scale = object.worldScale();
+  const float w = std::abs(local.w * scale.x) * mapping_.scale();
+  const float h = std::abs(local.h * scale.y) * mapping_.scale();
+  if (w <= 0 || h <= 0) return;
+  const Vec2 centre = mapping_.DesignToPixel(object.LocalToWorld({local.x + local.w * 0.5f, local.y + local.h * 0.5f}));
+  const SDL_FRect target{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Color c = ToSdl(tint);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  // The design space turns anticlockwise with y up; SDL turns clockwise with y down.
+  SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, -static_cast<double>(object.worldRotation()), nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image,
+                          Color tint) {
+  const std::vector<Vec2> fan = RadialFillFan(local, image.fillAmount, image.fillClockwise);
+  if (fan.size() < 3) return;
+  const SDL_Color c = ToSdl(tint);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(fan.size());
+  for (Vec2 p : fan) {
+    const Vec2 pixel = mapping_.DesignToPixel(object.LocalToWorld(p));
+    const SDL_FPoint uv{(p.x - local.x) / local.w, 1 - (p.y - local.y) / local.h};
+    vertices.push_back({{pixel.x, pixel.y}, c, uv});
+  }
+  std::vector<int> indices;
+  indices.reserve((fan.size() - 2) * 3);
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  // Vertex colours carry the tint here.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Renderer::DrawText(const Text& text, const RectTransform& rect, float alpha) {
+  const Color tint = WithAlpha(text.color, alpha);
+  const Color outlineTint = WithAlpha(text.outlineColor, alpha);
+  if (text.text.empty() || (tint.a <= 0 && (!text.outline || outlineTint.a <= 0))) return;
+  const TextCache::Block* block = TextBlock(text, rect);
+  if (!block) return;
+  const float scale = mapping_.scale();
+  const float w = static_cast<float>(block->width) / scale;
+  const float h = static_cast<float>(block->height) / scale;
+  const Rect r = rect.LocalRect();
+  const int column = AlignColumn(text.alignment);
+  const int row = AlignRow(text.alignment);
+  const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
+  const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+  if (block->outline) {
+    const float o = static_cast<float>(block->outlineWidth) / scale;
+    DrawQuad(block->outline.get(), text.gameObject(), {x - o, y - o, w + 2 * o, h + 2 * o}, outlineTint);
+  }
+  DrawQuad(block->fill.get(), text.gameObject(), {x, y, w, h}, tint);
+}
+
+const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransform& rect) {
+  // Rasterised at the canvas scale; the object's own scale stretches the result,
+  // so a pulsing label does not rasterise every frame.
+  const float scale = mapping_.scale();
+  const int size = std::max(1, Pixels(static_cast<float>(text.fontSize), scale));
+  const bool bold = text.style == Text::Style::Bold;
+  const int outline = text.outline ? std::max(1, Pixels(text.outlineWidth, scale)) : 0;
+  TextLayout layout;
+  layout.letterSpacing = Pixels(text.letterSpacing, scale);
+  layout.wrapWidth = std::max(0, Pixels(rect.size.x, scale));
+  layout.align = LinesFor(text.alignment);
+  // The face follows from the string and the style, so it needs no place in the key.
+  const std::string key = text.text + '\x1f' + (bold ? 'b' : 'n') + std::to_string(size) + ',' +
+                          std::to_string(outline) + ',' + std::to_string(layout.letterSpacing) + ',' +
+                          std::to_string(layout.wrapWidth) + ',' + std::to_string(static_cast<int>(layout.align));
+  if (const TextCache::Block* cached = texts_.Find(key)) return cached;
+
+  layout.text = DecodeUtf8(text.text);
+  FontSet::Face face = fonts_.FaceFor(layout.text, bold, size);
+  TTF_Font* font = fonts_.Get(face, size);
+  if (!font && face == FontSet::Face::Cjk) {
+    // Without the CJK face the Latin one still draws what it can.
+    face = bold ? FontSet::Face::LatinBold : FontSet::Face::LatinRegular;
+    font = fonts_.Get(face, size);
+  }
+  if (!font) return nullptr;
+  TTF_Font* outlineFont = outline > 0 ? fonts_.Get(face, size, outline) : nullptr;
+  const TextBitmap bitmap = RasteriseText(*font, outlineFont, outline, layout);
+  if (!bitmap.fill) return nullptr;
+
+  TextCache::Block block;
+  block.width = bitmap.fill->w;
+  block.height = bitmap.fill->h;
+  block.outlineWidth = outline;
+  block.fill.reset(SDL_CreateTextureFromSurface(renderer_.get(), bitmap.fill.get()));
+  if (bitmap.outline) block.outline.reset(SDL_CreateTextureFromSurface(renderer_.get(), bitmap.outline.get()));
+  if (!block.fill) return nullptr;
+  SDL_SetTextureBlendMode(block.fill.get(), SDL_BLENDMODE_BLEND);
+  if (block.outline) SDL_SetTextureBlendMode(block.outline.get(), SDL_BLENDMODE_BLEND);
+  return &texts_.Insert(key, std::move(block));
+}
+
+void Renderer::DrawParticles(const ParticleBurst& burst, float alpha) {
+  SDL_Texture* texture = textures_->Get(burst.sprite);
+  if (!texture) texture = White();
+  for (const auto& particle : burst.particles()) {
+    const Color tint = WithAlpha(burst.ColorOf(particle), alpha);
+    const float size = burst.SizeOf(particle);
+    if (tint.a <= 0 || size <= 0) continue;
+    const Rect square{particle.position.x - size * 0.5f, particle.position.y - size * 0.5f, size, size};
+    DrawQuad(texture, burst.gameObject(), square, tint);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/math/Vec2.h"
+
+namespace qv {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A picture: its pixels in memory (RGBA), its size in pixels, and its pivot as
+// a fraction of the size. The renderer uploads a texture on first draw.
+struct Sprite {
+  std::string name;  // the texture's name: the last part of its resource path
+  std::string path;  // the resource path it was loaded from, empty for captures
+  SurfacePtr pixels;
+  Vec2 pivot{0.5f, 0.5f};
+
+  int width() const { return pixels ? pixels->w : 0; }
+  int height() const { return pixels ? pixels->h : 0; }
+  Vec2 size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/Ref.h"
+
+namespace qv {
+
+class Engine;
+class GameObject;
+class Scene;
+
+// Behaviour attached to a scene object. The engine calls, in this order:
+//   OnCreate      once, when the object is first active in the hierarchy;
+//   OnEnable      every time the component becomes active and enabled;
+//   OnFirstFrame  once, before its first OnFrame;
+//   OnFrame       every step while active and enabled;
+//   OnDisable     when it stops being active and enabled;
+//   OnDestroy     once, when it or its object is destroyed.
+// The app's notifications (OnAppPause, OnAppFocus, OnAppQuit) reach every live
+// component between steps.
+class Component : public Entity {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Scene& scene() const;
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnFirstFrame() {}
+  virtual void OnFrame() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppFocus(bool /*focused*/) {}
+  virtual void OnAppQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  // Brings the engine calls in line with whether the component should be live.
+  void Refresh();
+  void RunFrame();
+  void Teardown();
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool tornDown_ = false;
+};
+
+}  // namespace qv

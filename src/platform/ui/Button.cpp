@@ -1,0 +1,17 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace qv {
+
+bool Button::IsInteractable() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+}
+
+void Button::Click() const {
+  for (const Binding& click : clicks) click.Invoke();
+  onClick.Invoke();
+}
+
+}  // namespace qv

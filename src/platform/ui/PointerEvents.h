@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/math/Vec2.h"
+#include "platform/scene/Ref.h"
+
+namespace qv {
+
+class Button;
+class Component;
+class GameObject;
+class Input;
+class PointerHandler;
+class Scene;
+
+// Turns the primary pointer into widget events, once per step before the
+// per-frame calls. A press goes to the button and to the scroll view or
+// slider at or above the widget hit; moving past a small threshold starts a
+// drag on the latter (and cancels the click); a release over the button that
+// was pressed clicks it.
+class PointerEvents {
+ public:
+  // How far, in design units, the pointer moves before a press becomes a drag.
+  static constexpr float kDragThreshold = 10;
+
+  void Step(Scene& scene, const Input& input);
+
+ private:
+  PointerHandler* handler() const;
+  void Press(Scene& scene, Vec2 world);
+  void Move(Vec2 world);
+  void Release(Scene& scene, Vec2 world);
+
+  Ref<Button> pressedButton_;
+  Ref<Component> handler_;
+  Vec2 pressWorld_;
+  bool dragging_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "support/GameDriver.h"
+
+#include <cmath>
+#include <random>
+
+#include "platform/render/Renderer.h"
+
+namespace {
+
+std::filesystem::path FreshTempFolder() {
+  std::random_device entropy;
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    auto candidate = base / ("quorvex-test-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+GameDriver::GameDriver(DriverOptions options) {
+  qv::EngineOptions engine;
+  engine.headless = true;
+  engine.seed = options.seed;
+  engine.windowWidth = options.width;
+  engine.windowHeight = options.height;
+  engine.language = "en";
+  if (options.diskStore || !options.dataDir.empty()) {
+    ownsDataDir_ = options.dataDir.empty();
+    dataDir_ = ownsDataDir_ ? FreshTempFolder() : options.dataDir;
+  } else {
+    engine.memoryStore = true;
+    ownsDataDir_ = true;
+    dataDir_ = FreshTempFolder();  // the device still wants a data folder for files
+  }
+  engine.dataDir = dataDir_;
+  app_ = std::make_unique<GameApp>(engine);
+  app_->engine().log.SetEcho(false);
+  app_->engine().log.SetCapture(true);
+  if (options.storedData) {
+    options.storedData(prefs());
+    prefs().Save();
+  }
+  booted_ = app_->Boot(options.scene);
+}
+
+GameDriver::~GameDriver() {
+  app_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+qv::PreferenceStore& GameDriver::prefs() { return engine().prefs(); }
+
+void GameDriver::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) app_->loop().Frame(0);
+}
+
+void GameDriver::RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::ceil(seconds / qv::Clock::kStepSeconds - 1e-9)));
+}
+
+qv::Vec2 GameDriver::ToScreen(qv::Vec2 design) { return engine().renderer().mapping().DesignToScreen(design); }
+
+qv::Vec2 GameDriver::ViewportToDesign(qv::Vec2 viewport) {
+  return engine().renderer().mapping().ScreenToDesign(engine().input.ViewportToScreen(viewport));
+}
+
+void GameDriver::Press(qv::Vec2 design) { engine().input.PointerDown(ToScreen(design)); }
+void GameDriver::Move(qv::Vec2 design) { engine().input.PointerMove(ToScreen(design)); }
+void GameDriver::Release() { engine().input.PointerUp(engine().input.pointerPosition()); }
+
+void GameDriver::Tap(qv::Vec2 design) {
+  Press(design);
+  RunFrames(1);
+  Release();
+  RunFrames(1);
+}
+
+qv::SpritePtr GameDriver::Capture() {
+  app_->loop().Render();
+  return engine().renderer().Capture();
+}

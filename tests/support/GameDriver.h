@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "platform/math/Vec2.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PreferenceStore.h"
+
+struct DriverOptions {
+  uint32_t seed = 1;
+  // Keep the preferences in a fresh temporary folder on disk (removed with the
+  // driver) instead of in memory, or in this folder when it is set.
+  bool diskStore = false;
+  std::filesystem::path dataDir;
+  std::string scene = "Scenes/Main";
+  // Written into the store before the scene is loaded, as stored data a
+  // player would bring.
+  std::function<void(qv::PreferenceStore&)> storedData;
+  // The screen in pixels; the design canvas is 720 x 1280.
+  int width = 720;
+  int height = 1280;
+};
+
+// Boots the real game headless, with a fixed step and a seed, and plays it:
+// pointer presses in design units (origin at the canvas centre, y up) or in
+// viewport fractions ((0,0) bottom-left), frames or seconds of game time, and
+// reads of objects, components, stored keys and log lines.
+class GameDriver {
+ public:
+  explicit GameDriver(DriverOptions options = {});
+  ~GameDriver();
+  GameDriver(const GameDriver&) = delete;
+  GameDriver& operator=(const GameDriver&) = delete;
+
+  bool booted() const { return booted_; }
+  GameApp& app() { return *app_; }
+  qv::Engine& engine() { return app_->engine(); }
+  qv::Scene& scene() { return app_->scene(); }
+  qv::PreferenceStore& prefs();
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void RunFrames(int frames);
+  void RunSeconds(double seconds);
+
+  void Press(qv::Vec2 design);
+  void Move(qv::Vec2 design);
+  void Release();
+  // Press, one frame, release, one frame.
+  void Tap(qv::Vec2 design);
+  qv::Vec2 ViewportToDesign(qv::Vec2 viewport);
+
+  qv::GameObject* Find(std::string_view path) { return scene().FindByPath(path); }
+  template <class T>
+  T* Get(std::string_view path) {
+    qv::GameObject* object = Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+
+  // Log lines of the run; HasError checks for an error line containing text.
+  const std::vector<qv::LogLine>& log() { return engine().log.Captured(); }
+  bool HasError(std::string_view text) { return engine().log.Contains(text); }
+
+  // Draws the scene now and returns the picture (pixels of the screen size).
+  qv::SpritePtr Capture();
+
+ private:
+  qv::Vec2 ToScreen(qv::Vec2 design);
+
+  std::filesystem::path dataDir_;
+  bool ownsDataDir_ = false;
+  std::unique_ptr<GameApp> app_;
+  bool booted_ = false;
+};

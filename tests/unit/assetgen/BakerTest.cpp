@@ -1,0 +1,146 @@
+// A whole bake into a scratch folder: what lands where, what is left alone.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "assetgen/Baker.h"
+#include "assetgen/SdlHandles.h"
+#include "unit/platform/storage/StorageTestSupport.h"
+
+namespace qv::assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kPictures = R"({"kind": "pictures", "folder": "UI/Test", "pictures": [
+  {"name": "dot", "width": 20, "height": 10, "layers": [
+    {"shape": "circle", "cx": 10, "cy": 5, "r": 4, "paint": "#ff0000", "shadow": {"color": "#00000080", "dy": 1, "blur": 2}}]}]})";
+
+class BakeRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Recipes() / "skins");
+    fs::create_directories(Data() / "Scenes" / "Menu");
+    Write(Data() / "Scenes" / "Menu" / "menu.json", R"({"objects": []})");
+    Write(Data() / "table.json", "[1, 2, 3]");
+    Write(Recipes() / "skins" / "test.json", kPictures);
+    Write(Recipes() / "README.md", "not a recipe");
+  }
+
+  fs::path Recipes() const { return folder_.path() / "assets"; }
+  fs::path Data() const { return folder_.path() / "resources"; }
+  fs::path Out() const { return folder_.path() / "out"; }
+
+  static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  bool Run() {
+    diagnostics_ = Diagnostics{};
+    tally_ = WriteTally{};
+    return assetgen::Bake(BakeSettings{Recipes(), Data(), Out()}, diagnostics_, tally_);
+  }
+
+  test::TempFolder folder_;
+  Diagnostics diagnostics_;
+  WriteTally tally_;
+};
+
+TEST_F(BakeRun, CopiesTheDataTreeAndDrawsThePictures) {
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  EXPECT_EQ(ReadBytes(Out() / "Scenes" / "Menu" / "menu.json"), ReadBytes(Data() / "Scenes" / "Menu" / "menu.json"));
+  EXPECT_TRUE(fs::exists(Out() / "table.json"));
+
+  const SurfacePtr png(IMG_Load((Out() / "UI" / "Test" / "dot.png").string().c_str()));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->w, 20);
+  EXPECT_EQ(png->h, 10);
+  EXPECT_EQ(tally_.written, 3);
+}
+
+TEST_F(BakeRun, ASecondBakeRewritesNothingAndGivesTheSameBytes) {
+  ASSERT_TRUE(Run());
+  const fs::path png = Out() / "UI" / "Test" / "dot.png";
+  const auto firstBytes = ReadBytes(png);
+  const auto firstTime = fs::last_write_time(png);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(tally_.written, 0);
+  EXPECT_EQ(tally_.unchanged, 3);
+  EXPECT_EQ(fs::last_write_time(png), firstTime);
+  // A fresh output folder gets byte-identical pictures.
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(png), firstBytes);
+}
+
+TEST_F(BakeRun, AChangedRecipeReplacesThePictureWithoutLeftovers) {
+  ASSERT_TRUE(Run());
+  const auto before = ReadBytes(Out() / "UI" / "Test" / "dot.png");
+  std::string changed = kPictures;
+  changed.replace(changed.find("#ff0000"), 7, "#0000ff");
+  Write(Recipes() / "skins" / "test.json", changed);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(tally_.written, 1);
+  EXPECT_NE(ReadBytes(Out() / "UI" / "Test" / "dot.png"), before);
+  for (const auto& entry : fs::recursive_directory_iterator(Out())) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
+TEST_F(BakeRun, AMalformedRecipeStopsTheBakeBeforeAnythingIsWritten) {
+  Write(Recipes() / "skins" / "broken.json", R"({"kind": "pictures", "folder": "UI/Test", "pictures": [
+    {"name": "x", "width": 4, "height": 4, "layers": [{"shape": "rect", "paint": "#12"}]}]})");
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(diagnostics_.Lines().size(), 1u);
+  EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr("broken.json: field 'pictures[0].layers[0].paint'"));
+  EXPECT_FALSE(fs::exists(Out()));
+}
+
+TEST_F(BakeRun, TwoRecipesMakingOneFileIsAnError) {
+  Write(Recipes() / "again.json", kPictures);
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(diagnostics_.Lines().size(), 1u);
+  EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr("'UI/Test/dot.png' is also made by"));
+}
+
+TEST_F(BakeRun, AMissingFolderIsNamed) {
+  fs::remove_all(Data());
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(diagnostics_.Lines().size(), 1u);
+  EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr(Data().string()));
+}
+
+TEST(CommandLine, NeedsAllThreeFolders) {
+  const struct {
+    const char* what;
+    std::vector<std::string_view> args;
+    bool ok;
+  } cases[] = {
+      {"complete", {"--recipes", "a", "--data", "b", "--out", "c"}, true},
+      {"any order", {"--out", "c", "--recipes", "a", "--data", "b"}, true},
+      {"no out", {"--recipes", "a", "--data", "b"}, false},
+      {"flag without folder", {"--recipes", "a", "--data", "b", "--out"}, false},
+      {"unknown flag", {"--recipes", "a", "--data", "b", "--out", "c", "--fast"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Diagnostics diagnostics;
+    const auto settings = ParseCommandLine(c.args, diagnostics);
+    EXPECT_EQ(settings.has_value(), c.ok);
+    EXPECT_EQ(diagnostics.HasErrors(), !c.ok);
+    if (settings) {
+      EXPECT_EQ(settings->recipes, "a");
+      EXPECT_EQ(settings->data, "b");
+      EXPECT_EQ(settings->out, "c");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv::assetgen

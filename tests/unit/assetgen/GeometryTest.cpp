@@ -1,0 +1,80 @@
+// Signed distances decide which pixels a shape covers and how soft its edge is.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+#include "assetgen/Geometry.h"
+#include "assetgen/Raster.h"
+
+namespace qv::assetgen {
+namespace {
+
+float Area(const Mask& mask) { return std::accumulate(mask.alpha.begin(), mask.alpha.end(), 0.0f); }
+
+TEST(Shapes, RoundedRectDistanceIsExactOnSidesAndCorners) {
+  const Shape rect(RoundedRect{{10, 10, 50, 30}, 8});
+  EXPECT_FLOAT_EQ(rect.Distance({30, 20}), -10);  // centre: 10 from top and bottom
+  EXPECT_FLOAT_EQ(rect.Distance({30, 5}), 5);     // above the top edge
+  EXPECT_FLOAT_EQ(rect.Distance({55, 20}), 5);    // right of the right edge
+  // The box corner lies outside the rounded corner by (sqrt 2 - 1) * radius.
+  EXPECT_NEAR(rect.Distance({10, 10}), (std::numbers::sqrt2_v<float> - 1) * 8, 1e-4f);
+  // A radius too large for the box is limited to half its short side.
+  EXPECT_NEAR(Shape(RoundedRect{{0, 0, 40, 20}, 99}).Distance({20, 10}), -10, 1e-4f);
+}
+
+TEST(Shapes, StarNotchesAreOutside) {
+  const Shape star(MakeStar({50, 50}, 40, 15, 5, 0));
+  EXPECT_LT(star.Distance({50, 50}), 0);
+  EXPECT_LT(star.Distance({50, 14}), 0);  // just inside the top point
+  EXPECT_GT(star.Distance({50, 8}), 0);   // beyond the top point
+  // Between two points, past the inner radius, is outside the star.
+  EXPECT_GT(star.Distance({50 + 25 * std::sin(0.628f), 50 - 25 * std::cos(0.628f)}), 0);
+}
+
+TEST(Shapes, StrokeKeepsOnlyTheBandInsideTheEdge) {
+  const Shape ring(Circle{{50, 50}, 20}, 4);
+  EXPECT_GT(ring.Distance({50, 50}), 0);  // the middle is empty
+  EXPECT_LT(ring.Distance({68, 50}), 0);  // 2 inside the edge
+  EXPECT_GT(ring.Distance({71, 50}), 0);  // outside the circle
+  EXPECT_GT(ring.Distance({64, 50}), 0);  // deeper than the stroke
+}
+
+TEST(Shapes, GrowMovesTheEdgeAndTheBounds) {
+  const Shape grown(Circle{{0, 0}, 10}, 0, 3);
+  EXPECT_FLOAT_EQ(grown.Distance({13, 0}), 0);
+  EXPECT_FLOAT_EQ(grown.Bounds().right, 13);
+}
+
+TEST(Raster, AntialiasedCoverageMatchesTheTrueArea) {
+  // Edge pixels get partial coverage, so the summed mask is the shape's area.
+  const Mask circle = Rasterize(Shape(Circle{{32.3f, 31.7f}, 20}), 64, 64);
+  EXPECT_NEAR(Area(circle), std::numbers::pi_v<float> * 400, 4.0f);
+  const Mask rect = Rasterize(Shape(RoundedRect{{4.5f, 4.5f, 40.5f, 20.5f}, 0}), 64, 64);
+  EXPECT_NEAR(Area(rect), 36 * 16, 1.5f);  // corner pixels are counted at half, not a quarter
+  EXPECT_FLOAT_EQ(rect.At(4, 10), 0.5f);  // half of the edge pixel is covered
+}
+
+TEST(Raster, BlurKeepsTheInkAndSpreadsIt) {
+  const Mask dot = Rasterize(Shape(RoundedRect{{28, 28, 36, 36}, 0}), 64, 64);
+  const Mask soft = Blurred(dot, 6);
+  EXPECT_NEAR(Area(soft), Area(dot), 0.01f);
+  EXPECT_LT(soft.At(32, 32), 1.0f);
+  EXPECT_GT(soft.At(32, 24), 0.0f);
+}
+
+TEST(Raster, InkBoundsAreTightAndHalfOpen) {
+  Mask mask(10, 8);
+  mask(2, 3) = 0.2f;
+  mask(6, 5) = 1.0f;
+  const InkBox box = InkBounds(mask, 0.0f);
+  EXPECT_EQ(box.left, 2);
+  EXPECT_EQ(box.top, 3);
+  EXPECT_EQ(box.right, 7);
+  EXPECT_EQ(box.bottom, 6);
+  EXPECT_TRUE(InkBounds(Mask(4, 4), 0.0f).Empty());
+}
+
+}  // namespace
+}  // namespace qv::assetgen

@@ -1,0 +1,122 @@
+// A broken recipe must be reported by file and field, and add nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "assetgen/Recipes.h"
+
+namespace qv::assetgen {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+struct BrokenRecipe {
+  const char* what;
+  const char* text;
+  const char* field;  // what the error line must name
+};
+
+constexpr BrokenRecipe kBroken[] = {
+    {"not JSON", R"({"kind": "pictures",)", "not valid JSON"},
+    {"not an object", R"([1, 2])", "must be a JSON object"},
+    {"no kind", R"({"folder": "UI/X"})", "field 'kind': missing"},
+    {"unknown kind", R"({"kind": "sounds"})", "field 'kind': unknown recipe kind \"sounds\""},
+    {"bad colour deep down",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8,
+        "layers": [{"shape": "rect", "paint": {"type": "vertical", "top": "#fff", "bottom": "brown"}}]}]})",
+     "field 'pictures[0].layers[0].paint.bottom': expected a colour"},
+    {"number given as text",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": "8", "height": 8, "layers": []}]})",
+     "field 'pictures[0].width': expected a whole number"},
+    {"unknown shape",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8,
+        "layers": [{"shape": "blob", "paint": "#fff"}]}]})",
+     "field 'pictures[0].layers[0].shape': unknown shape \"blob\""},
+    {"unknown paint",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8,
+        "layers": [{"shape": "rect", "paint": {"type": "plaid"}}]}]})",
+     "field 'pictures[0].layers[0].paint.type': unknown paint \"plaid\""},
+    {"layer not an object",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [7]}]})",
+     "field 'pictures[0].layers[0]': expected an object"},
+    {"polygon of two points",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8,
+        "layers": [{"shape": "polygon", "points": [[0, 0], [4, 4]], "paint": "#fff"}]}]})",
+     "field 'pictures[0].layers[0].points': a polygon needs at least three points"},
+    {"name climbing out",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "../../etc/a", "width": 8, "height": 8, "layers": []}]})",
+     "field 'pictures[0].name'"},
+    {"oversized picture",
+     R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 100000, "height": 8, "layers": []}]})",
+     "field 'pictures[0].width': expected a whole number from 1 to 4096"},
+    {"block without colours",
+     R"({"kind": "blocks", "folder": "UI/X", "size": 64, "font": "F.ttf", "blocks": [{"value": 2, "top": "#fff", "text": "#000"}]})",
+     "field 'blocks[0].bottom': missing"},
+    {"block size missing", R"({"kind": "blocks", "folder": "UI/X", "font": "F.ttf", "blocks": []})", "field 'size'"},
+    {"missing font file",
+     R"({"kind": "fonts", "fonts": [{"source": "/no/such/font.ttf", "out": "Fonts/a.ttf", "package": "fonts-none"}]})",
+     "field 'fonts[0].source': font file '/no/such/font.ttf' not found (install the Debian package fonts-none)"},
+};
+
+TEST(RecipeParsing, BrokenRecipesNameTheFileAndTheField) {
+  for (const BrokenRecipe& broken : kBroken) {
+    SCOPED_TRACE(broken.what);
+    Diagnostics diagnostics;
+    Recipes recipes;
+    LoadRecipeText(broken.text, "skins/X/recipe.json", diagnostics, recipes);
+    ASSERT_THAT(diagnostics.Lines(), SizeIs(1));
+    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr("skins/X/recipe.json: "));
+    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr(broken.field));
+    EXPECT_TRUE(recipes.pictures.empty());
+    EXPECT_TRUE(recipes.fonts.empty());
+  }
+}
+
+TEST(RecipeParsing, EveryFaultOfARecipeIsReported) {
+  Diagnostics diagnostics;
+  Recipes recipes;
+  LoadRecipeText(R"({"kind": "blocks", "folder": "UI/X", "size": 64, "font": "F.ttf", "blocks": [
+      {"value": 2, "top": "#ff", "bottom": "#fff", "text": "#000"},
+      {"value": 4, "top": "#fff", "bottom": "#fff", "text": 3}]})",
+                 "b.json", diagnostics, recipes);
+  EXPECT_THAT(diagnostics.Lines(), ElementsAre(HasSubstr("'blocks[0].top'"), HasSubstr("'blocks[1].text'")));
+}
+
+TEST(RecipeParsing, BlocksBecomeOnePicturePerValueWithTheirNumber) {
+  Diagnostics diagnostics;
+  Recipes recipes;
+  LoadRecipeText(R"({"kind": "blocks", "folder": "UI/Night", "size": 64, "font": "Fonts/B.ttf",
+      "tile": {"margin": 2, "radius": 8, "outline_width": 1},
+      "number": {"outline_width": 2},
+      "blocks": [
+        {"value": 2048, "top": "#fff", "bottom": "#ccc", "text": "#000", "text_outline": "#fff"},
+        {"value": -1, "top": "#0ff", "bottom": "#088", "text": "#fff", "text_outline": "#000",
+         "layers": [{"shape": "star", "cx": 32, "cy": 32, "r": 20, "paint": "#fc0"}]}]})",
+                 "blocks.json", diagnostics, recipes);
+  ASSERT_THAT(diagnostics.Lines(), SizeIs(0));
+  ASSERT_THAT(recipes.pictures, SizeIs(2));
+
+  const Picture& block = recipes.pictures[0];
+  EXPECT_EQ(block.output, "UI/Night/2048.png");
+  EXPECT_EQ(block.width, 64);
+  const auto* number = std::get_if<TextLayer>(&block.layers.back());
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->text, "2048");
+  EXPECT_EQ(number->font, "Fonts/B.ttf");
+  // The number is centred on the tile.
+  EXPECT_FLOAT_EQ(number->box.left + number->box.right, 64);
+  EXPECT_FLOAT_EQ(number->box.top + number->box.bottom, 64);
+
+  const Picture& bonus = recipes.pictures[1];
+  EXPECT_EQ(bonus.output, "UI/Night/-1.png");
+  // The bonus block carries its star and no number.
+  ASSERT_TRUE(std::holds_alternative<ShapeLayer>(bonus.layers[bonus.layers.size() - 2]));
+  EXPECT_EQ(std::get<TextLayer>(bonus.layers.back()).text, "");
+}
+
+}  // namespace
+}  // namespace qv::assetgen

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/CanvasMapping.h"
+
+namespace qv {
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  Vec2 screen;
+  float scale;
+  Vec2 canvasBottomLeft;  // where the design canvas's corner lands on screen
+};
+
+// Tall, wide and exact screens: the canvas keeps its shape and sits centred.
+const ScreenCase kScreens[] = {
+    {"exact", {720, 1280}, 1.0f, {0, 0}},
+    {"half", {360, 640}, 0.5f, {0, 0}},
+    {"wide", {1000, 1280}, 1.0f, {140, 0}},
+    {"tall", {720, 1600}, 1.0f, {0, 160}},
+    {"small wide", {900, 800}, 0.625f, {225, 0}},
+};
+
+TEST(CanvasMapping, FitsTheCanvasUniformlyAndCentred) {
+  for (const auto& c : kScreens) {
+    SCOPED_TRACE(c.name);
+    const CanvasMapping m(c.screen);
+    EXPECT_FLOAT_EQ(m.scale(), c.scale);
+    const Vec2 corner = m.DesignToScreen({-360, -640});
+    EXPECT_NEAR(corner.x, c.canvasBottomLeft.x, 1e-3);
+    EXPECT_NEAR(corner.y, c.canvasBottomLeft.y, 1e-3);
+    const Vec2 centre = m.DesignToScreen({0, 0});
+    EXPECT_NEAR(centre.x, c.screen.x / 2, 1e-3);
+    EXPECT_NEAR(centre.y, c.screen.y / 2, 1e-3);
+  }
+}
+
+TEST(CanvasMapping, ScreenAndDesignRoundTrip) {
+  for (const auto& c : kScreens) {
+    SCOPED_TRACE(c.name);
+    const CanvasMapping m(c.screen);
+    for (Vec2 design : {Vec2{0, 0}, Vec2{-360, 640}, Vec2{123.5f, -401.25f}}) {
+      const Vec2 back = m.ScreenToDesign(m.DesignToScreen(design));
+      EXPECT_NEAR(back.x, design.x, 1e-3);
+      EXPECT_NEAR(back.y, design.y, 1e-3);
+    }
+  }
+}
+
+TEST(CanvasMapping, PixelsCountFromTheTopWhileScreenPointsCountFromTheBottom) {
+  const CanvasMapping m({360, 640});
+  const Vec2 top = m.DesignToPixel({0, 640});
+  EXPECT_FLOAT_EQ(top.x, 180);
+  EXPECT_FLOAT_EQ(top.y, 0);
+  const Vec2 low = m.DesignToPixel({-360, -600});
+  EXPECT_FLOAT_EQ(low.x, 0);
+  EXPECT_FLOAT_EQ(low.y, 620);
+}
+
+TEST(CanvasMapping, EmptyScreenMapsEverythingToTheOrigin) {
+  const CanvasMapping m({0, 0});
+  EXPECT_EQ(m.scale(), 0);
+  EXPECT_EQ(m.ScreenToDesign({10, 10}), (Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace qv

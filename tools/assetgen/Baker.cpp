@@ -1,0 +1,88 @@
+#include "assetgen/Baker.h"
+
+#include <algorithm>
+#include <map>
+
+#include "assetgen/Painter.h"
+#include "assetgen/PngFile.h"
+
+namespace qv::assetgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two recipes writing one file would make the result depend on their order.
+void RejectDuplicateOutputs(const Recipes& recipes, Diagnostics& diagnostics) {
+  std::map<std::string, std::string> owners;
+  auto claim = [&](const std::string& output, const std::string& recipe) {
+    const auto [it, fresh] = owners.emplace(output, recipe);
+    if (!fresh) diagnostics.Error(recipe + ": '" + output + "' is also made by " + it->second);
+  };
+  for (const FontCopy& font : recipes.fonts) claim(font.output, font.recipe);
+  for (const Picture& picture : recipes.pictures) claim(picture.output, picture.recipe);
+}
+
+void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
+  const TtfSession ttf;
+  if (!ttf.Ok()) {
+    diagnostics.Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    return;
+  }
+  Painter painter(out, diagnostics);
+  for (const Picture& picture : recipes.pictures) {
+    const auto image = painter.Draw(picture);
+    if (!image) {
+      tally.Add(WriteResult::Failed);
+      continue;
+    }
+    const SurfacePtr surface = ToSurface(*image);
+    const auto png = EncodePng(surface.get());
+    if (!png) {
+      diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + SDL_GetError());
+      tally.Add(WriteResult::Failed);
+      continue;
+    }
+    tally.Add(WriteIfChanged(out / picture.output, *png, diagnostics));
+  }
+}
+
+}  // namespace
+
+Recipes LoadRecipes(const fs::path& folder, Diagnostics& diagnostics) {
+  Recipes recipes;
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  }
+  if (error) {
+    diagnostics.Error("cannot list the recipes in '" + folder.string() + "': " + error.message());
+    return recipes;
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) LoadRecipeFile(file, file.string(), diagnostics, recipes);
+  return recipes;
+}
+
+bool Bake(const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& tally) {
+  std::error_code error;
+  for (const fs::path& folder : {settings.recipes, settings.data}) {
+    if (!fs::is_directory(folder, error)) diagnostics.Error("'" + folder.string() + "' is not a folder");
+  }
+  if (diagnostics.HasErrors()) return false;
+
+  const Recipes recipes = LoadRecipes(settings.recipes, diagnostics);
+  RejectDuplicateOutputs(recipes, diagnostics);
+  if (diagnostics.HasErrors()) return false;
+
+  CopyTree(settings.data, settings.out, diagnostics, tally);
+  // Fonts first: the pictures set their text in the copied fonts.
+  for (const FontCopy& font : recipes.fonts) {
+    tally.Add(CopyIfChanged(font.source, settings.out / font.output, diagnostics));
+  }
+  DrawPictures(recipes, settings.out, diagnostics, tally);
+  return !diagnostics.HasErrors();
+}
+
+}  // namespace qv::assetgen

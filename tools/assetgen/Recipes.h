@@ -1,0 +1,41 @@
+#pragma once
+// What the recipes ask for, once read: fonts to copy and pictures to draw.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assetgen/Picture.h"
+#include "assetgen/RecipeReader.h"
+
+namespace qv::assetgen {
+
+struct FontCopy {
+  std::string recipe;
+  std::filesystem::path source;
+  std::string output;  // relative to the output folder
+};
+
+struct Recipes {
+  std::vector<FontCopy> fonts;
+  std::vector<Picture> pictures;
+};
+
+// Reads one recipe file; `name` is how error lines call it. Faults become error
+// lines and add nothing.
+void LoadRecipeFile(const std::filesystem::path& path, const std::string& name, Diagnostics& diagnostics,
+                    Recipes& recipes);
+void LoadRecipeText(std::string_view text, const std::string& name, Diagnostics& diagnostics, Recipes& recipes);
+
+// One reader per recipe kind.
+void ReadFontsRecipe(const Fields& recipe, Recipes& recipes);
+void ReadPicturesRecipe(const Fields& recipe, Recipes& recipes);
+void ReadBlocksRecipe(const Fields& recipe, Recipes& recipes);
+
+// A relative path that cannot climb out of the folder it is taken in.
+bool StaysInside(const std::filesystem::path& relative);
+// "folder/name.png", or an error and empty when the name would leave the output folder.
+std::string OutputPath(const Fields& owner, std::string_view key, const std::string& folder, const std::string& name);
+
+}  // namespace qv::assetgen

@@ -1,0 +1,20 @@
+// assetgen --recipes DIR --data DIR --out DIR
+// Bakes the game's resources; exits non-zero after printing every fault.
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "assetgen/Baker.h"
+
+int main(int argc, char** argv) {
+  using namespace qv::assetgen;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  Diagnostics diagnostics;
+  WriteTally tally;
+  const auto settings = ParseCommandLine(args, diagnostics);
+  const bool ok = settings && Bake(*settings, diagnostics, tally);
+  for (const std::string& line : diagnostics.Lines()) std::fprintf(stderr, "assetgen: error: %s\n", line.c_str());
+  std::printf("assetgen: %d written, %d unchanged, %d failed\n", tally.written, tally.unchanged, tally.failed);
+  return ok ? 0 : 1;
+}
