@@ -31,7 +31,7 @@ inline Rgba PixelOf(const Sprite& picture, int x, int y) {
   return {r, g, b, a};
 }
 
-// A headless renderer at half the design size (so design units and pixels
+// A headless engine whose renderer draws at half the design size (so design units and pixels
 // differ) over a scene, with the game's fonts in a resources folder of its
 // own, and helpers that read the drawn frame back at design points.
 class RenderFixture : public ::testing::Test {
@@ -59,20 +59,18 @@ class RenderFixture : public ::testing::Test {
     engine_ = std::make_unique<Engine>(options);
     engine_->log.SetEcho(false);
     engine_->log.SetCapture(true);
-    renderer_ = std::make_unique<Renderer>(engine_->log, engine_->resources(), options);
-    renderer_->SetClearColor({0, 0, 0, 1});
+    renderer().SetClearColor({0, 0, 0, 1});
     scene_ = std::make_unique<Scene>(*engine_);
   }
   ~RenderFixture() override {
     scene_.reset();
-    renderer_.reset();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
   }
 
   Engine& engine() { return *engine_; }
   Scene& scene() { return *scene_; }
-  Renderer& renderer() { return *renderer_; }
+  Renderer& renderer() const { return engine_->renderer(); }
   const std::filesystem::path& root() const { return root_; }
 
   GameObject& Widget(const std::string& name, Vec2 position, Vec2 size, GameObject* parent = nullptr) {
@@ -89,20 +87,20 @@ class RenderFixture : public ::testing::Test {
 
   // Draws a frame and keeps it for the readers below.
   void Draw() {
-    renderer_->Render(*scene_);
-    frame_ = renderer_->Capture();
+    renderer().Render(*scene_);
+    frame_ = renderer().Capture();
     ASSERT_TRUE(frame_);
   }
 
   Rgba At(Vec2 design) const {
-    const Vec2 p = renderer_->mapping().DesignToPixel(design);
+    const Vec2 p = renderer().mapping().DesignToPixel(design);
     return PixelOf(*frame_, static_cast<int>(p.x), static_cast<int>(p.y));
   }
   // How many pixels inside a design rectangle pass the test.
   template <class Pred>
   int CountIn(const Rect& design, Pred pred) const {
-    const Vec2 a = renderer_->mapping().DesignToPixel({design.x, design.y + design.h});
-    const Vec2 b = renderer_->mapping().DesignToPixel({design.x + design.w, design.y});
+    const Vec2 a = renderer().mapping().DesignToPixel({design.x, design.y + design.h});
+    const Vec2 b = renderer().mapping().DesignToPixel({design.x + design.w, design.y});
     int count = 0;
     for (int y = std::max(0, static_cast<int>(a.y)); y < std::min(kHeight, static_cast<int>(b.y)); ++y) {
       for (int x = std::max(0, static_cast<int>(a.x)); x < std::min(kWidth, static_cast<int>(b.x)); ++x) {
@@ -116,7 +114,6 @@ class RenderFixture : public ::testing::Test {
  private:
   std::filesystem::path root_;
   std::unique_ptr<Engine> engine_;
-  std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Scene> scene_;
   SpritePtr frame_;
 };

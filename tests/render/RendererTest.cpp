@@ -272,8 +272,9 @@ TEST(RendererCapture, NothingToCaptureBeforeTheFirstFrame) {
   Engine engine(options);
   engine.log.SetEcho(false);
   engine.log.SetCapture(true);
-  Renderer renderer(engine.log, engine.resources(), options);
+  Renderer& renderer = engine.renderer();
   EXPECT_EQ(renderer.Capture(), nullptr);
+  EXPECT_TRUE(engine.log.Contains("no frame drawn"));
   EXPECT_FALSE(renderer.SavePng(std::filesystem::path(::testing::TempDir()) / "never.png"));
   EXPECT_EQ(renderer.cachedTexts(), 0u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/CanvasMapping.h"
+#include "unit/platform/ui/UiFixture.h"
 
 namespace qv {
 namespace {
@@ -61,6 +62,23 @@ TEST(CanvasMapping, EmptyScreenMapsEverythingToTheOrigin) {
   const CanvasMapping m({0, 0});
   EXPECT_EQ(m.scale(), 0);
   EXPECT_EQ(m.ScreenToDesign({10, 10}), (Vec2{0, 0}));
+}
+
+using CanvasMappingObjects = test::UiFixture;
+
+TEST_F(CanvasMappingObjects, AScreenPointLandsInAnObjectsOwnSpace) {
+  GameObject& parent = scene().CreateObject("Parent");
+  parent.SetLocalPosition({100, -200});
+  parent.SetLocalRotation(90);
+  GameObject& child = scene().CreateObject("Child", &parent);
+  child.SetLocalPosition({50, 0});  // world (100, -150) once turned
+  child.SetLocalScale(2);
+  const CanvasMapping m({360, 640});
+  // World (100, -150) + (0, 20): in the child's space, turned back a quarter
+  // and halved, 10 units along its x axis.
+  const Vec2 local = m.ScreenToLocal(m.DesignToScreen({100, -130}), child);
+  EXPECT_NEAR(local.x, 10, 1e-3);
+  EXPECT_NEAR(local.y, 0, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/resources/Resources.h"
+
+namespace qv {
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+ protected:
+  ResourcesTest() : root_(std::filesystem::temp_directory_path() / "quorvex-resources-test"), resources_(log_, root_) {
+    log_.SetEcho(false);
+    log_.SetCapture(true);
+    std::filesystem::create_directories(root_ / "Json");
+    std::filesystem::create_directories(root_ / "UI" / "Wooden");
+  }
+  ~ResourcesTest() override { std::filesystem::remove_all(root_); }
+
+  void Write(const std::string& path, const std::string& text) { std::ofstream(root_ / path) << text; }
+
+  Log log_;
+  std::filesystem::path root_;
+  Resources resources_;
+};
+
+TEST_F(ResourcesTest, MissingResourcesAreNoneWithoutComplaint) {
+  EXPECT_FALSE(resources_.LoadText("Json/Nope"));
+  EXPECT_FALSE(resources_.LoadJson("Json/Nope"));
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/4096"), nullptr);
+  EXPECT_TRUE(log_.Captured().empty());
+}
+
+TEST_F(ResourcesTest, PathsNeverLeaveTheResourcesFolder) {
+  Write("../quorvex-outside.json", "{}");
+  EXPECT_FALSE(resources_.LoadText("../quorvex-outside"));
+  EXPECT_FALSE(resources_.LoadText("/etc/hostname"));
+  std::filesystem::remove(root_.parent_path() / "quorvex-outside.json");
+}
+
+TEST_F(ResourcesTest, ReadsJsonAndReportsMalformedFiles) {
+  Write("Json/Level.json", R"([{"Level": 1}])");
+  Write("Json/Broken.json", R"([{"Level": 1)");
+  const auto level = resources_.LoadJson("Json/Level");
+  ASSERT_TRUE(level);
+  EXPECT_EQ((*level)[0]["Level"], 1);
+  EXPECT_FALSE(resources_.LoadJson("Json/Broken"));
+  EXPECT_TRUE(log_.Contains("Resources: Json/Broken is not valid JSON"));
+}
+
+TEST_F(ResourcesTest, SpritesAreLoadedOnceAndNamedAfterTheirFile) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(IMG_SavePNG(surface, (root_ / "UI" / "Wooden" / "2048.png").c_str()), 0);
+  SDL_FreeSurface(surface);
+  const SpritePtr sprite = resources_.LoadSprite("UI/Wooden/2048");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name, "2048");
+  EXPECT_EQ(sprite->width(), 6);
+  EXPECT_EQ(sprite->height(), 4);
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/2048"), sprite);
+  Write("UI/Wooden/bad.png", "not a picture");
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/bad"), nullptr);
+  EXPECT_TRUE(log_.Contains("Resources: cannot read picture"));
+}
+
+}  // namespace
+}  // namespace qv
