@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "support/GameDriver.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ TEST(DemoSceneRenderTest, AHeadlessScreenshotShowsTheScene) {
 }
 
 TEST(DemoSceneRenderTest, TheRunnerWritesAPngWithNoDisplay) {
-  const auto file = std::filesystem::temp_directory_path() / "quorvex-runner-shot.png";
-  const auto data = std::filesystem::temp_directory_path() / "quorvex-runner-data";
-  std::filesystem::remove(file);
+  qv::test::TempFolder folder;
+  const auto file = folder.path() / "shot.png";
+  const auto data = folder.path() / "data";
   const std::string command = "./quorvex --headless --frames 120 --seed 5 --screenshot " + file.string() +
                               " --data-dir " + data.string() + " 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -63,8 +64,6 @@ TEST(DemoSceneRenderTest, TheRunnerWritesAPngWithNoDisplay) {
   EXPECT_EQ(loaded->w, 450);
   EXPECT_EQ(loaded->h, 800);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(file);
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

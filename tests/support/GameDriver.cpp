@@ -1,22 +1,8 @@
 #include "support/GameDriver.h"
 
 #include <cmath>
-#include <random>
 
 #include "platform/render/Renderer.h"
-
-namespace {
-
-std::filesystem::path FreshTempFolder() {
-  std::random_device entropy;
-  const auto base = std::filesystem::temp_directory_path();
-  for (;;) {
-    auto candidate = base / ("quorvex-test-" + std::to_string(entropy()));
-    if (std::filesystem::create_directory(candidate)) return candidate;
-  }
-}
-
-}  // namespace
 
 GameDriver::GameDriver(DriverOptions options) {
   qv::EngineOptions engine;
@@ -25,14 +11,9 @@ GameDriver::GameDriver(DriverOptions options) {
   engine.windowWidth = options.width;
   engine.windowHeight = options.height;
   engine.language = "en";
-  if (options.diskStore || !options.dataDir.empty()) {
-    ownsDataDir_ = options.dataDir.empty();
-    dataDir_ = ownsDataDir_ ? FreshTempFolder() : options.dataDir;
-  } else {
-    engine.memoryStore = true;
-    ownsDataDir_ = true;
-    dataDir_ = FreshTempFolder();  // the device still wants a data folder for files
-  }
+  // Without a store on disk the device still wants a data folder for files.
+  engine.memoryStore = !options.diskStore && options.dataDir.empty();
+  dataDir_ = options.dataDir.empty() ? scratch_.path() : options.dataDir;
   engine.dataDir = dataDir_;
   app_ = std::make_unique<GameApp>(engine);
   app_->engine().log.SetEcho(false);
@@ -44,13 +25,7 @@ GameDriver::GameDriver(DriverOptions options) {
   booted_ = app_->Boot(options.scene);
 }
 
-GameDriver::~GameDriver() {
-  app_.reset();
-  if (ownsDataDir_) {
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-  }
-}
+GameDriver::~GameDriver() = default;
 
 qv::PreferenceStore& GameDriver::prefs() { return engine().prefs(); }
 

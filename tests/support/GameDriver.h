@@ -13,11 +13,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/TestFiles.h"
 
 struct DriverOptions {
   uint32_t seed = 1;
-  // Keep the preferences in a fresh temporary folder on disk (removed with the
-  // driver) instead of in memory, or in this folder when it is set.
+  // Keep the preferences on disk in a fresh temporary folder (removed with
+  // the driver) instead of in memory, or in this folder when it is set.
   bool diskStore = false;
   std::filesystem::path dataDir;
   std::string scene = "Scenes/Main";
@@ -74,8 +75,8 @@ class GameDriver {
  private:
   qv::Vec2 ToScreen(qv::Vec2 design);
 
+  qv::test::TempFolder scratch_;  // the data folder unless the options name one
   std::filesystem::path dataDir_;
-  bool ownsDataDir_ = false;
   std::unique_ptr<GameApp> app_;
   bool booted_ = false;
 };

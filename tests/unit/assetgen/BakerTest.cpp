@@ -10,7 +10,7 @@
 
 #include "assetgen/Baker.h"
 #include "assetgen/SdlHandles.h"
-#include "unit/platform/storage/StorageTestSupport.h"
+#include "support/TestFiles.h"
 
 namespace qv::assetgen {
 namespace {

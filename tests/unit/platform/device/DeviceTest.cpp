@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/device/Device.h"
+#include "support/TestFiles.h"
 
 namespace qv {
 namespace {
@@ -29,12 +30,12 @@ TEST(DeviceTest, MapsLocalesToTheGamesLanguages) {
 
 class DeviceFixture : public ::testing::Test {
  protected:
-  DeviceFixture() : folder_(std::filesystem::temp_directory_path() / "quorvex-device-test" / "nested") {
+  DeviceFixture() : folder_(scratch_.path() / "nested") {
     log_.SetEcho(false);
     log_.SetCapture(true);
   }
-  ~DeviceFixture() override { std::filesystem::remove_all(folder_.parent_path()); }
 
+  test::TempFolder scratch_;
   Log log_;
   std::filesystem::path folder_;
 };

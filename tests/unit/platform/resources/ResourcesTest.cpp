@@ -6,22 +6,23 @@
 #include <fstream>
 
 #include "platform/resources/Resources.h"
+#include "support/TestFiles.h"
 
 namespace qv {
 namespace {
 
 class ResourcesTest : public ::testing::Test {
  protected:
-  ResourcesTest() : root_(std::filesystem::temp_directory_path() / "quorvex-resources-test"), resources_(log_, root_) {
+  ResourcesTest() : root_(folder_.path() / "resources"), resources_(log_, root_) {
     log_.SetEcho(false);
     log_.SetCapture(true);
     std::filesystem::create_directories(root_ / "Json");
     std::filesystem::create_directories(root_ / "UI" / "Wooden");
   }
-  ~ResourcesTest() override { std::filesystem::remove_all(root_); }
 
   void Write(const std::string& path, const std::string& text) { std::ofstream(root_ / path) << text; }
 
+  test::TempFolder folder_;
   Log log_;
   std::filesystem::path root_;
   Resources resources_;
@@ -35,10 +36,9 @@ TEST_F(ResourcesTest, MissingResourcesAreNoneWithoutComplaint) {
 }
 
 TEST_F(ResourcesTest, PathsNeverLeaveTheResourcesFolder) {
-  Write("../quorvex-outside.json", "{}");
-  EXPECT_FALSE(resources_.LoadText("../quorvex-outside"));
+  Write("../outside.json", "{}");
+  EXPECT_FALSE(resources_.LoadText("../outside"));
   EXPECT_FALSE(resources_.LoadText("/etc/hostname"));
-  std::filesystem::remove(root_.parent_path() / "quorvex-outside.json");
 }
 
 TEST_F(ResourcesTest, ReadsJsonAndReportsMalformedFiles) {

@@ -18,6 +18,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Image.h"
+#include "support/TestFiles.h"
 
 namespace qv::test {
 
@@ -80,7 +81,7 @@ class Kinds : public Component {
 class SceneFixture : public ::testing::Test {
  protected:
   SceneFixture()
-      : root_(FreshFolder()),
+      : root_(folder_.path()),
         engine_(Options(root_)),
         scene_(std::make_unique<Scene>(engine_)),
         resources_(engine_.log, root_),
@@ -124,17 +125,7 @@ class SceneFixture : public ::testing::Test {
     handlers_.Register("Ui.Open", [this](const std::string& panel) { calls_.push_back("Open " + panel); });
   }
 
-  ~SceneFixture() override {
-    scene_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
-  static std::filesystem::path FreshFolder() {
-    static int made = 0;
-    return std::filesystem::temp_directory_path() /
-           ("qv-scene-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-  }
+  ~SceneFixture() override { scene_.reset(); }
 
   static EngineOptions Options(const std::filesystem::path& root) {
     std::filesystem::create_directories(root);
@@ -170,6 +161,7 @@ class SceneFixture : public ::testing::Test {
 
   GameObject* At(std::string_view path) const { return scene_->FindByPath(path); }
 
+  TempFolder folder_;
   std::filesystem::path root_;
   Engine engine_;
   std::unique_ptr<Scene> scene_;

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/TestFiles.h"
 #include "unit/platform/ui/UiFixture.h"
 
 namespace qv::test {
@@ -21,7 +22,7 @@ namespace {
 class UiTypesTest : public UiFixture {
  protected:
   UiTypesTest()
-      : root_(std::filesystem::temp_directory_path() / ("qv-uitypes-" + std::to_string(getpid()))),
+      : root_(folder_.path()),
         resources_(engine().log, root_),
         handlers_(engine().log) {
     std::filesystem::create_directories(root_ / "Scenes");
@@ -29,10 +30,6 @@ class UiTypesTest : public UiFixture {
     handlers_.Register("Game.Start", [this](int level) { started = level; });
     engine().log.SetEcho(false);
     engine().log.SetCapture(true);
-  }
-  ~UiTypesTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
 
   bool Load(const std::string& json) {
@@ -44,6 +41,7 @@ class UiTypesTest : public UiFixture {
   int started = -1;
 
  private:
+  TempFolder folder_;
   std::filesystem::path root_;
   Resources resources_;
   TypeRegistry types_;
