@@ -12,11 +12,11 @@ GameApp::GameApp(const qv::EngineOptions& options)
       scene_(std::make_unique<qv::Scene>(engine_)),
       loader_(std::make_unique<qv::SceneLoader>(*scene_, engine_.resources(), types_, handlers_, engine_.log)),
       loop_(std::make_unique<qv::FrameLoop>(engine_, *scene_)) {
-  scene_->SetTemplateSource(
-      [loader = loader_.get()](std::string_view path, qv::GameObject* parent) { return loader->Instantiate(path, parent); });
+  scene_->SetObjectFactory(loader_.get());
 }
 
 GameApp::~GameApp() {
+  scene_->SetObjectFactory(nullptr);
   loop_.reset();
   loader_.reset();
   scene_.reset();

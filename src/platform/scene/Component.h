@@ -31,6 +31,9 @@ class Component : public Entity {
 
  protected:
   Component() = default;
+  // A copy is a new component with the same settings, on no object yet.
+  Component(const Component& other) : Entity(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}

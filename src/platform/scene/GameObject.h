@@ -19,6 +19,8 @@ class GameObject : public Entity {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
 
   Scene& scene() const { return *scene_; }
   const std::string& name() const { return name_; }

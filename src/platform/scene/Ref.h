@@ -10,7 +10,8 @@ class Entity {
  public:
   Entity();
   virtual ~Entity() = default;
-  Entity(const Entity&) = delete;
+  // A copy is a new entity: its own identifier and its own liveness.
+  Entity(const Entity&) : Entity() {}
   Entity& operator=(const Entity&) = delete;
 
   int GetInstanceID() const { return instanceId_; }

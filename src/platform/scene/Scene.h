@@ -44,13 +44,24 @@ class Scene {
     return root_->GetComponentInChildren<T>(includeInactive);
   }
 
+  // Makes objects from templates and copies of live objects; the scene
+  // loader is the one the game uses.
+  class ObjectFactory {
+   public:
+    virtual ~ObjectFactory() = default;
+    virtual GameObject* Instantiate(std::string_view templatePath, GameObject* parent) = 0;
+    virtual GameObject* Copy(const GameObject& original, GameObject& parent) = 0;
+  };
+  void SetObjectFactory(ObjectFactory* factory) { factory_ = factory; }
   // A new instance of a template ("Prefabs/cell"), last under the parent (the
-  // root when none); none when it cannot be made. The scene loader provides
-  // the templates.
-  using TemplateSource = std::function<GameObject*(std::string_view path, GameObject* parent)>;
-  void SetTemplateSource(TemplateSource source) { templates_ = std::move(source); }
-  GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr) const {
-    return templates_ ? templates_(path, parent) : nullptr;
+  // root when none); none when it cannot be made.
+  GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr) const {
+    return factory_ ? factory_->Instantiate(templatePath, parent) : nullptr;
+  }
+  // A copy of a live object and its children, last under the parent, at the
+  // original's world position; none when it cannot be made.
+  GameObject* Copy(const GameObject& original, GameObject& parent) const {
+    return factory_ ? factory_->Copy(original, parent) : nullptr;
   }
 
   // Destruction happens at the end of the current step.
@@ -75,7 +86,7 @@ class Scene {
 
   Engine* engine_;
   std::unique_ptr<GameObject> root_;
-  TemplateSource templates_;
+  ObjectFactory* factory_ = nullptr;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

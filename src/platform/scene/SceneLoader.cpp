@@ -485,4 +485,39 @@ GameObject* SceneLoader::Instantiate(std::string_view templatePath, GameObject* 
   return run.Finish() ? root : nullptr;
 }
 
+GameObject* SceneLoader::Copy(const GameObject& original, GameObject& parent) {
+  if (scene_->IsRoot(original) || original.IsDestroyed()) return nullptr;
+  // Built under an inactive root so that no engine call runs before every
+  // component of the copy is in place.
+  GameObject& copy = scene_->CreateObject(original.name(), &parent);
+  copy.SetActive(false);
+  CopyInto(original, copy);
+  copy.SetWorldPosition(original.worldPosition());
+  copy.SetActive(original.activeSelf());
+  return &copy;
+}
+
+void SceneLoader::CopyInto(const GameObject& original, GameObject& copy) {
+  copy.SetLocalPosition(original.localPosition());
+  copy.SetLocalScale(original.localScale());
+  copy.SetLocalRotation(original.localRotation());
+  for (const auto& component : original.components()) {
+    if (component->IsDestroyed()) continue;
+    const TypeInfo* type = types_->Find(typeid(*component));
+    std::unique_ptr<Component> twin = type ? type->Copy(*component) : nullptr;
+    if (!twin) {
+      log_->Error("SceneLoader.Copy: " + original.Path() + ": a " + (type ? type->name() : std::string("unregistered")) +
+                  " component cannot be copied");
+      continue;
+    }
+    copy.AddComponent(std::move(twin));
+  }
+  for (const auto& child : original.children()) {
+    if (child->IsDestroyed()) continue;
+    GameObject& childCopy = scene_->CreateObject(child->name(), &copy);
+    childCopy.SetActive(child->activeSelf());
+    CopyInto(*child, childCopy);
+  }
+}
+
 }  // namespace qv

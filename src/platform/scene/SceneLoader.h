@@ -27,7 +27,7 @@ struct SceneDocument {
 // activates the new objects, so engine calls run in scene order and see a
 // finished tree. A load that finds anything wrong writes one error line naming
 // file, object path and field, and leaves the scene as it was.
-class SceneLoader {
+class SceneLoader final : public Scene::ObjectFactory {
  public:
   SceneLoader(Scene& scene, Resources& resources, const TypeRegistry& types, const Handlers& handlers, Log& log);
 
@@ -35,7 +35,12 @@ class SceneLoader {
   bool LoadScene(std::string_view path);
   // A new instance of a template ("Prefabs/cell"), last under the parent (the
   // scene root when none); none on error.
-  GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+  GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr) override;
+  // A copy of a live object: every component is copied through its type's
+  // registration, with all its settings; references keep pointing where the
+  // original's did. A component whose type cannot be copied is left out
+  // with an error line.
+  GameObject* Copy(const GameObject& original, GameObject& parent) override;
 
  private:
   friend class LoadRun;
@@ -44,6 +49,7 @@ class SceneLoader {
   std::optional<SceneDocument> Parse(std::string_view path, std::string& error) const;
   // Template files are parsed once and kept: games instantiate them often.
   const SceneDocument* Template(std::string_view path, std::string& error);
+  void CopyInto(const GameObject& original, GameObject& copy);
 
   Scene* scene_;
   Resources* resources_;

@@ -42,6 +42,9 @@ class TypeInfo {
   bool IsComponent() const { return static_cast<bool>(create_); }
   // A new component with its defaults; none for records.
   std::unique_ptr<Component> Create() const { return create_ ? create_() : nullptr; }
+  // A copy of a component of this type with all its settings; none when the
+  // type cannot be copied (it owns something only it may hold).
+  std::unique_ptr<Component> Copy(const Component& original) const { return copy_ ? copy_(original) : nullptr; }
   // The component as the owner its fields are read into (the registered type,
   // which need not start where its Component base does).
   void* FieldOwner(Component& component) const { return toOwner_(component); }
@@ -54,6 +57,7 @@ class TypeInfo {
   std::string name_;
   std::type_index type_;
   std::function<std::unique_ptr<Component>()> create_;
+  std::function<std::unique_ptr<Component>(const Component&)> copy_;
   void* (*toOwner_)(Component&) = nullptr;
   std::vector<FieldInfo> fields_;
 };
@@ -104,6 +108,11 @@ class TypeRegistry {
     static_assert(std::is_base_of_v<Component, T>, "Register is for components; use RegisterRecord");
     TypeInfo& info = Add(std::move(name), typeid(T), true);
     info.create_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    if constexpr (std::is_copy_constructible_v<T>) {
+      info.copy_ = [](const Component& original) {
+        return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(original)));
+      };
+    }
     info.toOwner_ = [](Component& component) -> void* { return &static_cast<T&>(component); };
     return TypeBuilder<T>(info, *this);
   }

@@ -11,6 +11,12 @@ class UiEvent {
  public:
   using Listener = std::function<void(Args...)>;
 
+  UiEvent() = default;
+  // Listeners are the code's, not the widget's settings: a copied widget
+  // starts with none, as a widget loaded from a file does.
+  UiEvent(const UiEvent&) {}
+  UiEvent& operator=(const UiEvent&) = delete;
+
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }
