@@ -73,6 +73,8 @@ void Renderer::DrawImage(const Image& image, const RectTransform& rect, float al
   if (!texture) texture = White();
   Rect local = rect.LocalRect();
   if (image.preserveAspect && image.sprite) local = FitAspect(local, image.sprite->size());
+  const bool opaque = image.sprite && image.sprite->opaque && tint.a >= 1;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (image.fill == Image::Fill::Radial360) {
     DrawRadial(texture, image.gameObject(), local, image, tint);
   } else {
@@ -92,8 +94,13 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  const float angle = object.worldRotation();
+  if (angle == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &target);  // the common case takes the short path
+    return;
+  }
   // The design space turns anticlockwise with y up; SDL turns clockwise with y down.
-  SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, -static_cast<double>(object.worldRotation()), nullptr,
+  SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, -static_cast<double>(angle), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }
 

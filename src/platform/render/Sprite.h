@@ -21,6 +21,9 @@ struct Sprite {
   std::string path;  // the resource path it was loaded from, empty for captures
   SurfacePtr pixels;
   Vec2 pivot{0.5f, 0.5f};
+  // Every pixel fully opaque: drawn untinted by alpha, it needs no blending,
+  // which the software renderer does at a fraction of the cost.
+  bool opaque = false;
 
   int width() const { return pixels ? pixels->w : 0; }
   int height() const { return pixels ? pixels->h : 0; }

@@ -7,6 +7,21 @@
 #include <sstream>
 
 namespace qv {
+namespace {
+
+// An RGBA32 surface whose every alpha byte is 255.
+bool IsOpaque(const SDL_Surface& rgba) {
+  const auto* rows = static_cast<const uint8_t*>(rgba.pixels);
+  for (int y = 0; y < rgba.h; ++y) {
+    const uint8_t* row = rows + static_cast<ptrdiff_t>(y) * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x) {
+      if (row[4 * x + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 Resources::Resources(Log& log, std::filesystem::path root) : log_(&log), root_(std::move(root)) {}
 
@@ -63,6 +78,7 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
   auto sprite = std::make_shared<Sprite>();
   sprite->pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!sprite->pixels) return nullptr;
+  sprite->opaque = IsOpaque(*sprite->pixels);
   sprite->path = key;
   const size_t slash = key.rfind('/');
   sprite->name = slash == std::string::npos ? key : key.substr(slash + 1);
