@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include "ads/AdsTypes.h"
 #include "app/DemoScene.h"
 #include "core/CoreTypes.h"
+#include "data/DataTypes.h"
+#include "data/LevelTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "skins/SkinTypes.h"
 
 GameApp::GameApp(const qv::EngineOptions& options)
     : engine_(options),
@@ -25,6 +29,10 @@ GameApp::~GameApp() {
 bool GameApp::Boot(std::string_view scenePath) {
   qv::RegisterUiTypes(types_);
   RegisterCoreTypes(types_);
+  RegisterSkinTypes(types_);
+  RegisterDataTypes(types_);
+  RegisterLevelTypes(types_);
+  RegisterAdsTypes(types_);
   RegisterDemo(types_, handlers_);
   return loader_->LoadScene(scenePath);
 }

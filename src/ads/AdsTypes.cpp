@@ -1,0 +1,6 @@
+#include "ads/AdsTypes.h"
+
+#include "ads/GAEvent.h"
+#include "platform/scene/TypeRegistry.h"
+
+void RegisterAdsTypes(qv::TypeRegistry& types) { types.Register<GAEvent>("GAEvent"); }

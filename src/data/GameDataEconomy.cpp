@@ -1,0 +1,142 @@
+// The player's coins, skin ownership, days and video counters.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "ads/GAEvent.h"
+#include "core/DebugManager.h"
+#include "data/DateInteger.h"
+#include "data/GameDataManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "skins/ConfigeManager.h"
+
+namespace {
+
+void LogError(const std::string& text) { DebugManager::Instance()->LogError("GameDataManager." + text); }
+
+// The balance after earning, kept within 32 bits.
+int Earned(int balance, int amount) {
+  const int64_t sum = static_cast<int64_t>(balance) + amount;
+  return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void GameDataManager::AddMoney(int value) {
+  if (value < 0) {
+    LogError("AddMoney negative amount " + std::to_string(value) + " refused; spending goes through SpendMoney");
+    return;
+  }
+  m_Money = Earned(m_Money, value);
+}
+
+void GameDataManager::CollectMoney(int getNum) {
+  if (getNum < 0) {
+    LogError("CollectMoney negative amount " + std::to_string(getNum) + " refused");
+    return;
+  }
+  m_Money = Earned(m_Money, getNum);
+  m_getMoney = Earned(m_getMoney, getNum);
+}
+
+bool GameDataManager::SpendMoney(int price) {
+  if (price <= 0) {
+    LogError("SpendMoney price " + std::to_string(price) + " is not above 0; nothing is spent");
+    return false;
+  }
+  if (m_Money < price) return false;
+  m_Money -= price;
+  return true;
+}
+
+void GameDataManager::WatchAdGetMoney() {
+  m_WatchAdGetMoneyTimes = std::max(0, m_WatchAdGetMoneyTimes - 1);
+  StoreIntAtOnce(C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
+}
+
+bool GameDataManager::UnlockSkin(SkinType type, int price) {
+  const SkinInfo* skin = ConfigeManager::Instance()->Find(type);
+  const auto state = m_SkinListState.find(type);
+  if (!skin || state == m_SkinListState.end() || state->second) return false;
+  if (price != skin->m_Price) {
+    LogError("UnlockSkin price " + std::to_string(price) + " is not the catalogue's " +
+             std::to_string(skin->m_Price) + " for " + std::string(SkinTypeName(type)));
+    return false;
+  }
+  if (!SpendMoney(price)) return false;
+  state->second = true;
+  return true;
+}
+
+bool GameDataManager::UseSkin(SkinType type) {
+  if (!SkinState(type)) return false;
+  m_UseSkinType = type;
+  return true;
+}
+
+bool GameDataManager::SkinState(SkinType type) const {
+  const auto state = m_SkinListState.find(type);
+  return state != m_SkinListState.end() && state->second;
+}
+
+bool GameDataManager::MeetBuyCondition() const {
+  const auto& catalogue = ConfigeManager::Instance()->Config();
+  return std::any_of(catalogue.begin(), catalogue.end(),
+                     [this](const SkinInfo& skin) { return SkinMeetBuyCondition(skin.m_Type); });
+}
+
+bool GameDataManager::SkinMeetBuyCondition(SkinType type) const {
+  const SkinInfo* skin = ConfigeManager::Instance()->Find(type);
+  if (!skin || SkinState(type)) return false;
+  return skin->m_Price > 0 && skin->m_Price <= m_Money;
+}
+
+void GameDataManager::refreshDataEveryday() {
+  if (RefreshDay()) StoreIntAtOnce(C_GAMEDAY, m_GameDay);
+}
+
+bool GameDataManager::RefreshDay() {
+  const auto now = GAEvent::GetUTC();
+  if (!now) return false;
+  const int today = ToDateInteger(*now);
+  const bool firstDaySet = m_GameDay == 0;
+  if (firstDaySet) m_GameDay = today;
+  if (m_Day != today) {
+    m_NormalMaxGameTimes = 0;
+    m_HardMaxGameTimes = 0;
+    m_HardStartTimes = 0;
+    m_GALoginState = 0;
+    m_VideoTime = 0;
+    m_process2048 = 0;
+    m_process4096 = 0;
+    m_process8192 = 0;
+    m_OpenVideo = 0;
+    m_ResumVideo = 0;
+    m_PauseVideo = 0;
+    m_ContinueVideo = 0;
+    m_BigEndVideo = 0;
+    m_process_cover = false;
+    m_Day = today;
+  }
+  return firstDaySet;
+}
+
+int GameDataManager::GameDay() {
+  int last = m_Day;
+  if (const auto now = GAEvent::GetUTC()) {
+    last = ToDateInteger(*now);
+    if (m_GameDay == 0) m_GameDay = last;
+  }
+  const auto days = CalendarDaysBetween(m_GameDay, last);
+  // No date on either side, or a clock set back before the first day.
+  return days ? std::max(1, 1 + *days) : 1;
+}
+
+bool GameDataManager::CommonDay() const { return m_GameDay == m_Day || m_GameDay == 0 || m_Day == 0; }
+
+int GameDataManager::CountVideo(int& counter) const {
+  counter += 1;
+  if (!CommonDay()) counter = 1;
+  return counter;
+}

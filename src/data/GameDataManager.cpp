@@ -1,0 +1,344 @@
+// Loading and saving the player's data. The coins, skins and days live in
+// GameDataEconomy.cpp, the modes and levels in GameDataModes.cpp.
+#include "data/GameDataManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ads/GAEvent.h"
+#include "board/Brick.h"
+#include "board/GamePlayManager.h"
+#include "core/DebugManager.h"
+#include "data/ClassicWeights.h"
+#include "data/GameLevelManger.h"
+#include "data/SnapshotText.h"
+#include "platform/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "skins/ConfigeManager.h"
+
+namespace {
+
+constexpr int kKeepGame = 0;
+
+void LogError(const std::string& text) { DebugManager::Instance()->LogError("GameDataManager." + text); }
+
+}  // namespace
+
+qv::PreferenceStore& GameDataManager::Prefs() const { return m_Store ? *m_Store : engine().prefs(); }
+
+void GameDataManager::StoreIntAtOnce(std::string_view key, int value) const {
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.SetInt(key, value);
+  prefs.Save();
+}
+
+void GameDataManager::Init() {
+  m_SkinListState.clear();
+  for (const SkinInfo& skin : ConfigeManager::Instance()->Config()) {
+    m_SkinListState.emplace(skin.m_Type, skin.m_Price == 0);
+  }
+  Load();
+}
+
+void GameDataManager::Load() {
+  m_BricksInfo.clear();
+  LoadOwnedSkins();
+  LoadSelectedSkin();
+  LoadProgress();
+  refreshDataEveryday();
+  if (m_GALoginState == 0) {
+    GAEvent::Instance()->EventLogin(GameDay());
+    m_GALoginState = 1;
+  }
+
+  const qv::PreferenceStore& prefs = Prefs();
+  m_Money = prefs.GetInt(C_MONEY, IsCheating ? CheatingMoney : 0);
+  m_getMoney = prefs.GetInt(C_GETMONEY, 0);
+  m_Audio = prefs.GetInt(C_AUDIO, 1) == 1;
+  m_PhoneShake = prefs.GetInt(C_PHONESHAKE, 1) == 1;
+  m_Grade = prefs.GetInt(C_GRADE, 0) == 1;
+  m_GradeTimer = prefs.GetInt(C_GRADETIMERNEW, 0);
+  m_AD = prefs.GetInt(C_AD, 1) == 1;
+  engine().log.Info(std::string("this.m_AD = ") + (m_AD ? "True" : "False"));
+
+  LoadDescent();
+  LoadSnapshot();
+  // Level mode replaces these with its level's weights in RestoreStoredLevel.
+  InstallClassicWeights();
+}
+
+void GameDataManager::LoadOwnedSkins() {
+  for (SkinType type : ParseOwnedSkins(Prefs().GetString(C_UNLOCKSKIN, ""))) {
+    if (auto owned = m_SkinListState.find(type); owned != m_SkinListState.end()) owned->second = true;
+  }
+}
+
+void GameDataManager::LoadSelectedSkin() {
+  const std::string name = Prefs().GetString(C_USESKIN, SkinTypeName(SkinType::Wooden));
+  const auto type = SkinTypeFromName(name);
+  if (type && SkinState(*type)) {
+    m_UseSkinType = *type;
+    return;
+  }
+  m_UseSkinType = SkinType::Wooden;
+  if (Prefs().HasKey(C_USESKIN)) LogError("Load the selected skin \"" + name + "\" is unknown or not owned; Wooden is used");
+}
+
+void GameDataManager::LoadProgress() {
+  const qv::PreferenceStore& prefs = Prefs();
+  m_NewGamer = prefs.GetInt(C_NEWGAMER, 0) == 1;
+  m_GamingTime = prefs.GetFloat(C_GAMINGTIME, 0);
+  m_GameMode = prefs.GetInt(C_GAMEMODE, 0);
+  if (m_GameMode < 0 || m_GameMode > 2) {
+    LogError("Load GAMEMODE " + std::to_string(m_GameMode) + " is no game mode; classic is used");
+    m_GameMode = 0;
+  }
+  // The top of the range is the level table's, known in RestoreStoredLevel.
+  m_GameLevel = prefs.GetInt(C_GAMELEVEL, 1);
+  if (m_GameLevel < 1) {
+    LogError("Load GAMELEVEL " + std::to_string(m_GameLevel) + " is below the first level; level 1 is used");
+    m_GameLevel = 1;
+  }
+  m_LevelUnlock = prefs.GetInt(C_HARDUNLOCK, 1);
+  m_HardUnlock = prefs.GetInt(C_HARDUNLOCK, 1);
+  m_isOpenAchieve = prefs.GetInt(C_ISOPENACHIEVE, 0);
+  m_MaxScore = std::max(prefs.GetInt(C_MAXSCORE, 0), prefs.GetInt(C_MAXSCORE_LEGACY, 0));
+  m_Score = prefs.GetInt(C_SCORE, 0);
+  m_Course = prefs.GetInt(C_COURSE, 0) == 1;
+  m_LevelCourse = prefs.GetInt(C_LEVELCOURSE, 0);
+  m_WatchAdGetMoneyTimes = prefs.GetInt(C_WATCHADTIMES, 10);
+  m_LevelCourseStep = prefs.GetInt(C_LEVELCOURSESTEP, 0);
+  m_Day = prefs.GetInt(C_DAY, 0);
+  m_NormalMaxGameTimes = prefs.GetInt(C_NORMALMAXGAMETIMES, 0);
+  m_HardMaxGameTimes = prefs.GetInt(C_HARDMAXGAMETIMES, 0);
+  m_HardStartTimes = prefs.GetInt(C_HARDSTARTTIMES, 0);
+  m_process2048 = prefs.GetInt(C_PROCESS_2048, 0);
+  m_process4096 = prefs.GetInt(C_PROCESS_4096, 0);
+  m_process8192 = prefs.GetInt(C_PROCESS_8192, 0);
+  m_process_cover = prefs.GetInt(C_PROCESS_COVER, 0) == 1;
+  m_VideoTime = prefs.GetInt(C_DAYTWOSEND, 0);
+  m_GALoginState = prefs.GetInt(C_GALOGINSTATE, 0);
+  m_GameDay = prefs.GetInt(C_GAMEDAY, 0);
+  m_BoolContineGame = prefs.GetInt(C_BOOLCONTINUEGAME, 0);
+  m_ContinueVideo = prefs.GetInt(C_ONTINUEVIDEO, 0);
+  m_BigEndVideo = prefs.GetInt(C_BIGENDVIDEO, 0);
+  m_ResumVideo = prefs.GetInt(C_RESUMEVIDEO, 0);
+  m_PauseVideo = prefs.GetInt(C_PAUSEVIDEO, 0);
+  m_OpenVideo = prefs.GetInt(C_OPENVIDEO, 0);
+  m_ProcessOpen = prefs.GetInt(C_PROCESSOPEN, 0);
+  m_ProcessFirstShoot = prefs.GetInt(C_PROCESSFIRSTSHOOT, 0);
+  m_isFirstTouch = prefs.GetInt(C_FIRSTTOUCH, 0);
+}
+
+void GameDataManager::LoadDescent() {
+  const qv::PreferenceStore& prefs = Prefs();
+  m_DownSpeed = prefs.GetFloat(C_DOWNSPEED, m_DownSpeedDef);
+  if (!std::isfinite(m_DownSpeed) || m_DownSpeed <= 0) {
+    LogError("Load DOWNSPEED " + std::to_string(m_DownSpeed) + " is no speed; the default is used");
+    m_DownSpeed = m_DownSpeedDef;
+  }
+  m_CombineValue = m_CombineValueDef;
+  m_HitValue = m_HitValueDef;
+  m_DownValue = prefs.GetFloat(C_DOWNVALUE, 0);
+  if (!std::isfinite(m_DownValue) || m_DownValue < 0) {
+    LogError("Load DOWNVALUE " + std::to_string(m_DownValue) + " is no scroll offset; 0 is used");
+    m_DownValue = 0;
+  }
+}
+
+void GameDataManager::LoadSnapshot() {
+  const qv::PreferenceStore& prefs = Prefs();
+  m_BrickCount = prefs.GetInt(C_BRICKCOUNT, 0);
+  if (m_BrickCount <= 0) return;
+
+  std::map<int, std::vector<int>> columns;
+  for (int column = 0; column < static_cast<int>(C_BRICKCOLUMNS.size()); ++column) {
+    const std::string text = prefs.GetString(C_BRICKCOLUMNS[column], "");
+    const auto values = ParseColumn(text);
+    if (!values) {
+      LogError("Load column " + std::to_string(column) + " text \"" + text +
+               "\" is damaged; the stored board is dropped");
+      m_BrickCount = 0;
+      return;
+    }
+    if (!values->empty()) columns[column] = *values;
+  }
+  const std::string counters = prefs.GetString(C_BRICKNUMDIC, "");
+  auto merged = ParseMergeCounts(counters);
+  if (!merged) {
+    LogError("Load BRICKNUMDIC text \"" + counters + "\" is damaged; the stored board is dropped");
+    m_BrickCount = 0;
+    return;
+  }
+  m_BricksInfo = std::move(columns);
+  for (const auto& [value, count] : *merged) m_BrickNumDic[value] = count;
+}
+
+void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGame) {
+  qv::PreferenceStore& prefs = Prefs();
+  m_BoolContineGame = continueGame ? 1 : 0;
+  if (state != kKeepGame) {
+    m_BoolContineGame = 0;
+    if (!continueGame) {
+      if (m_GameMode == 1) m_HardMaxGameTimes += 1;
+      if (m_GameMode == 0) m_NormalMaxGameTimes += 1;
+      m_GradeTimer += 1;
+    }
+  }
+  prefs.SetInt(C_BOOLCONTINUEGAME, m_BoolContineGame);
+  m_Score = state == kKeepGame ? score : 0;
+  prefs.SetInt(C_SCORE, m_Score);
+  m_MaxScore = std::max(score, m_MaxScore);
+  prefs.SetInt(C_MAXSCORE, m_MaxScore);
+  // GAMEDAY, when the check sets it, is written below with the rest.
+  RefreshDay();
+  WriteCounters();
+
+  m_BrickCount = 0;
+  if (state == kKeepGame) {
+    WriteBoardSnapshot();
+  } else {
+    ClearBoardSnapshot();
+  }
+  prefs.SetInt(C_LEVELCOURSESTEP, m_LevelCourseStep);
+  prefs.Save();
+}
+
+void GameDataManager::WriteCounters() const {
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.SetInt(C_ONTINUEVIDEO, m_ContinueVideo);
+  prefs.SetInt(C_BIGENDVIDEO, m_BigEndVideo);
+  prefs.SetInt(C_RESUMEVIDEO, m_ResumVideo);
+  prefs.SetInt(C_PAUSEVIDEO, m_PauseVideo);
+  prefs.SetInt(C_OPENVIDEO, m_OpenVideo);
+  prefs.SetInt(C_GALOGINSTATE, m_GALoginState);
+  prefs.SetInt(C_NORMALMAXGAMETIMES, m_NormalMaxGameTimes);
+  prefs.SetInt(C_HARDMAXGAMETIMES, m_HardMaxGameTimes);
+  prefs.SetInt(C_HARDSTARTTIMES, m_HardStartTimes);
+  prefs.SetInt(C_DAY, m_Day);
+  prefs.SetInt(C_MONEY, m_Money);
+  prefs.SetInt(C_GRADE, m_Grade ? 1 : 0);
+  prefs.SetInt(C_GRADETIMERNEW, m_GradeTimer);
+  prefs.SetInt(C_AD, m_AD ? 1 : 0);
+  prefs.SetInt(C_AUDIO, m_Audio ? 1 : 0);
+  prefs.SetInt(C_PHONESHAKE, m_PhoneShake ? 1 : 0);
+  prefs.SetString(C_USESKIN, SkinTypeName(m_UseSkinType));
+  prefs.SetInt(C_PROCESSOPEN, m_ProcessOpen);
+  prefs.SetInt(C_PROCESSFIRSTSHOOT, m_ProcessFirstShoot);
+  prefs.SetInt(C_PROCESS_2048, m_process2048);
+  prefs.SetInt(C_PROCESS_4096, m_process4096);
+  prefs.SetInt(C_PROCESS_8192, m_process8192);
+  prefs.SetInt(C_PROCESS_COVER, m_process_cover ? 1 : 0);
+  prefs.SetInt(C_GAMEDAY, m_GameDay);
+  prefs.SetInt(C_DAYTWOSEND, m_VideoTime);
+  std::vector<SkinType> owned;
+  for (const SkinInfo& skin : ConfigeManager::Instance()->Config()) {
+    const auto state = m_SkinListState.find(skin.m_Type);
+    const bool firstOfType = std::find(owned.begin(), owned.end(), skin.m_Type) == owned.end();
+    if (state != m_SkinListState.end() && state->second && firstOfType) owned.push_back(skin.m_Type);
+  }
+  prefs.SetString(C_UNLOCKSKIN, FormatOwnedSkins(owned));
+}
+
+void GameDataManager::WriteBoardSnapshot() {
+  qv::PreferenceStore& prefs = Prefs();
+  const GamePlayManager* board = GamePlayManager::Instance();
+  saveGamingMap(false);
+  saveGamingMergeNum(false);
+  prefs.SetInt(C_BRICKCOUNT, m_BrickCount);
+  m_DownValue = board->m_DownValue;
+  prefs.SetFloat(C_DOWNVALUE, m_DownValue);
+  prefs.SetFloat(C_DOWNSPEED, m_DownSpeed);
+  prefs.SetInt(C_ISOPENACHIEVE, m_isOpenAchieve);
+  prefs.SetInt(C_GETMONEY, m_getMoney);
+  m_GamingTime = board->m_gameTime;
+  prefs.SetFloat(C_GAMINGTIME, m_GamingTime);
+  m_LevelCourseStep = std::max(0, GameLevelManger::Instance()->m_courseProcess - 1);
+}
+
+void GameDataManager::ClearBoardSnapshot() {
+  qv::PreferenceStore& prefs = Prefs();
+  saveGamingMap(true);
+  saveGamingMergeNum(true);
+  prefs.SetFloat(C_GAMINGTIME, 0);
+  prefs.SetInt(C_BRICKCOUNT, 0);
+  m_DownValue = 0;
+  prefs.SetFloat(C_DOWNVALUE, m_DownValue);
+  m_DownSpeed = m_DownSpeedDef;
+  prefs.SetFloat(C_DOWNSPEED, m_DownSpeed);
+  m_isOpenAchieve = 0;
+  m_getMoney = 0;
+  prefs.SetInt(C_ISOPENACHIEVE, m_isOpenAchieve);
+  prefs.SetInt(C_GETMONEY, m_getMoney);
+  m_LevelCourseStep = 0;
+}
+
+void GameDataManager::saveGamingMap(bool clear) {
+  qv::PreferenceStore& prefs = Prefs();
+  const auto& board = GamePlayManager::Instance()->m_BricksDic;
+  for (int column = 0; column < static_cast<int>(C_BRICKCOLUMNS.size()); ++column) {
+    const auto found = board.find(column);
+    if (clear || found == board.end()) {
+      prefs.DeleteKey(C_BRICKCOLUMNS[column]);
+      continue;
+    }
+    std::vector<int> values;
+    for (const auto& brick : found->second) {
+      if (brick) values.push_back(brick->m_Number);
+    }
+    prefs.SetString(C_BRICKCOLUMNS[column], FormatColumn(values));
+    m_BrickCount += static_cast<int>(values.size());
+  }
+}
+
+void GameDataManager::saveGamingMergeNum(bool clear) {
+  const std::vector<int> values = MergeCounterValues();
+  if (clear) {
+    for (int value : values) m_BrickNumDic[value] = 0;
+  } else {
+    const auto& board = GamePlayManager::Instance()->m_BrickNumDic;
+    for (int value : values) {
+      const auto found = board.find(value);
+      if (found == board.end()) {
+        DebugManager::Instance()->LogError("GameDataManager.saveGamingMergeNum dic has not key" + std::to_string(value));
+        return;
+      }
+      m_BrickNumDic[value] = found->second;
+    }
+  }
+  Prefs().SetString(C_BRICKNUMDIC, FormatMergeCounts(m_BrickNumDic));
+}
+
+void GameDataManager::Clear() {
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.DeleteAll();
+  prefs.Save();
+}
+
+void GameDataManager::CompleteCourse() {
+  m_Course = true;
+  StoreIntAtOnce(C_COURSE, 1);
+}
+
+void GameDataManager::SetNewGamer(bool newGamer) {
+  m_NewGamer = newGamer;
+  StoreIntAtOnce(C_NEWGAMER, newGamer ? 1 : 0);
+}
+
+void GameDataManager::GAOpen() {
+  m_ProcessOpen = 1;
+  StoreIntAtOnce(C_PROCESSOPEN, 1);
+}
+
+void GameDataManager::GAFirstShoot() {
+  m_ProcessFirstShoot = 1;
+  StoreIntAtOnce(C_PROCESSFIRSTSHOOT, 1);
+}
+
+void GameDataManager::GAFirstTouch() {
+  m_isFirstTouch = 1;
+  StoreIntAtOnce(C_FIRSTTOUCH, 1);
+}
+
+void GameDataManager::InstallClassicWeights() { m_ValueList = ClassicValueWeights(); }

@@ -1,0 +1,277 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "data/ValuePer.h"
+#include "skins/SkinType.h"
+
+namespace qv {
+class PreferenceStore;
+}
+
+// Everything the game keeps between runs: coins, best score, skins, settings,
+// tutorial and level progress, analytics counters and the snapshot of an
+// unfinished board. Init reads every stored key once; the fields are then the
+// live state, written back by the save (one batch of the preference store)
+// and by the few writes that are stored at once (each its own batch).
+class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
+ public:
+  // Stored keys.
+  static constexpr std::string_view C_UNLOCKSKIN = "UNLOCKSKIN";
+  static constexpr std::string_view C_USESKIN = "USESKIN";
+  static constexpr std::string_view C_NEWGAMER = "NEWGAMER";
+  static constexpr std::string_view C_GAMINGTIME = "GAMINGTIME";
+  static constexpr std::string_view C_GAMEMODE = "GAMEMODE";
+  static constexpr std::string_view C_GAMELEVEL = "GAMELEVEL";
+  static constexpr std::string_view C_HARDUNLOCK = "C_HARDUNLOCK";
+  static constexpr std::string_view C_ISOPENACHIEVE = "C_ISOPENACHIEVE";
+  static constexpr std::string_view C_MAXSCORE = "MAXSCORE";
+  static constexpr std::string_view C_MAXSCORE_LEGACY = "MaxScore";  // read only: older installations
+  static constexpr std::string_view C_SCORE = "SCORE";
+  static constexpr std::string_view C_COURSE = "COURSE";
+  static constexpr std::string_view C_LEVELCOURSE = "LEVELCOURSE";
+  static constexpr std::string_view C_WATCHADTIMES = "WatchAdTimes";
+  static constexpr std::string_view C_LEVELCOURSESTEP = "LEVELCOURSESTEP";
+  static constexpr std::string_view C_DAY = "DAY";
+  static constexpr std::string_view C_NORMALMAXGAMETIMES = "NORMALMAXGAMETIMES";
+  static constexpr std::string_view C_HARDMAXGAMETIMES = "HARDMAXGAMETIMES";
+  static constexpr std::string_view C_HARDSTARTTIMES = "HARDSTARTTIMES";
+  static constexpr std::string_view C_PROCESS_2048 = "C_PROCESS_2048";
+  static constexpr std::string_view C_PROCESS_4096 = "C_PROCESS_4096";
+  static constexpr std::string_view C_PROCESS_8192 = "C_PROCESS_8192";
+  static constexpr std::string_view C_PROCESS_COVER = "PROCESS_COVER";
+  static constexpr std::string_view C_DAYTWOSEND = "DAYTWOSEND";
+  static constexpr std::string_view C_GALOGINSTATE = "GALOGINSTATE";
+  static constexpr std::string_view C_GAMEDAY = "GAMEDAY";
+  static constexpr std::string_view C_BOOLCONTINUEGAME = "BOOLCONTINUEGAME";
+  static constexpr std::string_view C_ONTINUEVIDEO = "ONTINUEVIDEO";
+  static constexpr std::string_view C_BIGENDVIDEO = "BIGENDVIDEO";
+  static constexpr std::string_view C_RESUMEVIDEO = "RESUMEVIDEO";
+  static constexpr std::string_view C_PAUSEVIDEO = "PAUSEVIDEO";
+  static constexpr std::string_view C_OPENVIDEO = "OPENVIDEO";
+  static constexpr std::string_view C_PROCESSOPEN = "PROCESSOPEN";
+  static constexpr std::string_view C_PROCESSFIRSTSHOOT = "C_PROCESSFIRSTSHOOT";
+  static constexpr std::string_view C_FIRSTTOUCH = "FIRSTTOUCH";
+  static constexpr std::string_view C_MONEY = "MONEY";
+  static constexpr std::string_view C_GETMONEY = "GETMONEY";
+  static constexpr std::string_view C_AUDIO = "AUDIO";
+  static constexpr std::string_view C_PHONESHAKE = "PHONESHAKE";
+  static constexpr std::string_view C_GRADE = "GRADE";
+  static constexpr std::string_view C_GRADETIMERNEW = "GRADETIMERNEW";
+  static constexpr std::string_view C_AD = "AD";
+  static constexpr std::string_view C_DOWNSPEED = "DOWNSPEED";
+  static constexpr std::string_view C_DOWNVALUE = "DOWNVALUE";
+  static constexpr std::string_view C_BRICKCOUNT = "BRICKCOUNT";
+  // The column texts of the board snapshot, one key per column 0..4.
+  static constexpr std::array<std::string_view, 5> C_BRICKCOLUMNS = {"0", "1", "2", "3", "4"};
+  static constexpr std::string_view C_BRICKNUMDIC = "BRICKNUMDIC";
+  // Written by the agreement panel and the language, not by this class.
+  static constexpr std::string_view C_USERID = "userID";
+  static constexpr std::string_view C_USERAGE = "userage";
+  static constexpr std::string_view C_LOCALIZATION_KEY = "Localization_Key";
+
+  static constexpr int LevelModeUnlockMoney = 600;
+  static constexpr float SpeedChangeScale = 1.2f;
+  static constexpr float SpeedChangeScale1 = 1.5f;
+  static constexpr float SpeedChangeScale2 = 1.8f;
+  static constexpr int CheatingMoney = 999999;
+
+  // Set in the scene: a device with no stored coins starts with CheatingMoney.
+  bool IsCheating = false;
+  float m_DownSpeedDef = 2.4f;
+  float m_HitValueDef = 12;
+  float m_CombineValueDef = 6;
+  int m_Day = 0;        // date integer of the last day seen
+  int m_VideoTime = 0;  // day-two counter
+  int m_GameDay = 0;    // date integer of the first day of play
+  int m_process2048 = 0;
+  int m_process4096 = 0;
+  int m_process8192 = 0;
+  int m_isFirstTouch = 0;
+  bool m_process_cover = false;
+  bool m_NewGamer = false;
+  int m_GameMode = 0;  // 0 classic, 1 hard, 2 levels
+  int m_GameLevel = 1;
+  int m_WatchAdGetMoneyTimes = 0;
+  int m_HardUnlock = 0;  // loaded with m_LevelUnlock; read by nothing else
+  int m_LevelUnlock = 0;
+  int m_MaxScore = 0;
+  float m_GamingTime = 0;
+  int m_Score = 0;
+  float m_DownValue = 0;
+  float m_HitValue = 0;  // not stored
+  float m_DownSpeed = 0;
+  float m_CombineValue = 0;  // not stored
+  bool m_Course = false;
+  int m_LevelCourse = 0;
+  int m_LevelCourseStep = 0;
+  int m_NormalMaxGameTimes = 0;
+  int m_HardMaxGameTimes = 0;
+  int m_HardStartTimes = 0;
+  bool m_PhoneShake = true;
+  bool m_Audio = true;
+  bool m_AD = true;
+  int m_Money = 0;
+  int m_getMoney = 0;  // coins collected in the unfinished game
+  bool m_Grade = false;
+  int m_GradeTimer = 0;
+  int m_BrickCount = 0;  // above 0: an unfinished board is stored
+  SkinType m_UseSkinType = SkinType::DAY;
+  int m_ContinueVideo = 0;
+  int m_BigEndVideo = 0;
+  int m_ResumVideo = 0;
+  int m_PauseVideo = 0;
+  int m_OpenVideo = 0;
+  int m_MiddleVideo = 0;  // not stored
+  int m_BoolContineGame = 0;
+  int m_ProcessOpen = 0;
+  int m_ProcessFirstShoot = 0;
+  int m_isOpenAchieve = 0;
+  // Board snapshot: column → block values from the top down.
+  std::map<int, std::vector<int>> m_BricksInfo;
+  // Board snapshot: block value 2..8192 → merge counter.
+  std::map<int, int> m_BrickNumDic;
+  // Weights of new block values in the current mode or level; not stored.
+  std::vector<ValuePer> m_ValueList;
+  // Every skin of the catalogue → owned.
+  std::map<SkinType, bool> m_SkinListState;
+  int m_GALoginState = 0;
+
+  // Reads and writes go to this store instead of the engine's (tests observe
+  // commits through it). It must outlive this manager.
+  void UseStore(qv::PreferenceStore& store) { m_Store = &store; }
+
+  // Every catalogue skin enters the ownership map (owned when free); then Load.
+  void Init() override;
+  void Load();
+  // state 0 keeps the running game as the board snapshot, 2 ends it. One
+  // batch of the preference store.
+  void SaveDataForGameOver(int score, int state, bool continueGame);
+  void SaveDataForAppPause(int score, bool continuegame) { SaveDataForGameOver(score, 0, continuegame); }
+  // Erases every stored key.
+  void Clear();
+
+  // Stored at once.
+  void CompleteCourse();
+  bool NewGamer() const { return m_NewGamer; }
+  void SetNewGamer(bool newGamer);
+  void GAOpen();
+  void GAFirstShoot();
+  void GAFirstTouch();
+
+  // Stored with the next save. Starting and stopping the music belongs to the
+  // sound layer.
+  void AudioState(bool state) { m_Audio = state; }
+  void PhoneShakeState(bool state) { m_PhoneShake = state; }
+
+  // Read-only values.
+  int GameMode() const { return m_GameMode; }
+  int GameLevel() const { return m_GameLevel; }
+  int LevelUnlock() const { return m_LevelUnlock; }
+  int MaxScore() const { return m_MaxScore; }
+  float GamingTime() const { return m_GamingTime; }
+  int Score() const { return m_Score; }
+  float DownValue() const { return m_DownValue; }
+  float HitValue() const { return m_HitValue; }
+  float DownSpeed() const { return m_DownSpeed; }
+  float CombineValue() const { return m_CombineValue; }
+  bool Course() const { return m_Course; }
+  int LevelCourse() const { return m_LevelCourse; }
+  int LevelCourseStep() const { return m_LevelCourseStep; }
+  int NormalMaxGameTimes() const { return m_NormalMaxGameTimes; }
+  int HardMaxGameTimes() const { return m_HardMaxGameTimes; }
+  bool PhoneShake() const { return m_PhoneShake; }
+  bool Audio() const { return m_Audio; }
+  bool IsAdOpen() const { return m_AD; }
+  int Money() const { return m_Money; }
+  int GetMoney() const { return m_getMoney; }
+  bool Grade() const { return m_Grade; }
+  int GradeTimer() const { return m_GradeTimer; }
+  int BrickCount() const { return m_BrickCount; }
+  SkinType UseSkinType() const { return m_UseSkinType; }
+  int WatchAdGetMoneyTimes() const { return m_WatchAdGetMoneyTimes; }
+  int HardStartGameTimes() const { return m_HardStartTimes; }
+  void SetHardStartGameTimes(int times) { m_HardStartTimes = times; }
+  int IsOpenAchieve() const { return m_isOpenAchieve; }
+  void SetIsOpenAchieve(int stage) { m_isOpenAchieve = stage; }
+  bool BoolContiueGame() const { return m_BoolContineGame == 1; }
+  // True while the first opening (first shot) is still to be recorded.
+  bool ProcessOpen() const { return m_ProcessOpen == 0; }
+  bool ProcessFirstShoot() const { return m_ProcessFirstShoot == 0; }
+  std::map<int, std::vector<int>> BricksInfo() const { return m_BricksInfo; }
+  std::map<int, int>& BrickNumDic() { return m_BrickNumDic; }
+  std::vector<ValuePer> ValueList() const { return m_ValueList; }
+
+  // Coins. Nothing here lets the balance go below 0 or grow from a negative
+  // amount: earning takes amounts of at least 0, spending is checked.
+  void AddMoney(int value);
+  void CollectMoney(int getNum);
+  // Takes price coins when price > 0 and the balance covers it; the paid
+  // unlock of level mode spends LevelModeUnlockMoney this way.
+  bool SpendMoney(int price);
+  bool ReviveByMoney(int price) { return SpendMoney(price); }
+  // One store coin video watched: one fewer left (never below 0), stored at once.
+  void WatchAdGetMoney();
+
+  // Skins. price must be the catalogue's price of that skin.
+  bool UnlockSkin(SkinType type, int price);
+  bool UseSkin(SkinType type);
+  bool SkinState(SkinType type) const;
+  bool MeetBuyCondition() const;
+  bool SkinMeetBuyCondition(SkinType type) const;
+
+  // Days. The daily check resets the day's counters on a new calendar day;
+  // GameDay counts calendar days since the first day of play (1 on that day).
+  void refreshDataEveryday();
+  int GameDay();
+  bool CommonDay() const;
+
+  // Video counters, one per placement: each read counts one more video of
+  // the day (1 again once the first day of play is over).
+  int ContineuVideo() { return CountVideo(m_ContinueVideo); }
+  int BigEndVideo() { return CountVideo(m_BigEndVideo); }
+  int ResumVideo() { return CountVideo(m_ResumVideo); }
+  int PauseVideo() { return CountVideo(m_PauseVideo); }
+  int OpenVideo() { return CountVideo(m_OpenVideo); }
+  int MiddleVideo() { return CountVideo(m_MiddleVideo); }
+
+  // Modes and levels.
+  void GameModeInit(int mode);
+  void SelectLevel(int num);
+  void ComingNextLevel();
+  void UnlockNextLevel();
+  // Hands the level GameLevelManger prepared to the board data.
+  void InitCurLevelData();
+  void SetDownSpeed(int speedLevel);
+  void SetLevelCourse();
+  bool IsLevelCourse() const { return false; }
+  // Start-up step that GameLevelManger.initGameLevelData runs once its table
+  // is loaded (Load comes before it): clamps the stored level to the table
+  // and, in level mode, prepares that level and installs its weights in
+  // place of the classic ones Load installed.
+  void RestoreStoredLevel();
+
+ private:
+  qv::PreferenceStore& Prefs() const;
+  void StoreIntAtOnce(std::string_view key, int value) const;
+  void LoadOwnedSkins();
+  void LoadSelectedSkin();
+  void LoadProgress();
+  void LoadDescent();
+  void LoadSnapshot();
+  void WriteCounters() const;
+  void WriteBoardSnapshot();
+  void ClearBoardSnapshot();
+  void saveGamingMap(bool clear);
+  void saveGamingMergeNum(bool clear);
+  // The daily reset; true when it set the first day of play.
+  bool RefreshDay();
+  int CountVideo(int& counter) const;
+  void InstallClassicWeights();
+
+  qv::PreferenceStore* m_Store = nullptr;
+};

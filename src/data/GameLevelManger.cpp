@@ -1,0 +1,153 @@
+#include "data/GameLevelManger.h"
+
+#include <memory>
+#include <utility>
+
+#include "board/Brick.h"
+#include "board/GamePlayManager.h"
+#include "core/DebugManager.h"
+#include "data/GameDataManager.h"
+#include "data/LevelTable.h"
+#include "data/LevelText.h"
+#include "skins/ConfigeManager.h"
+
+namespace {
+
+constexpr int kLevelMode = 2;
+constexpr int kSmallestValue = 2;
+constexpr int kLargestValue = 8192;
+
+}  // namespace
+
+void GameLevelManger::Init() {
+  LoadJsonData();
+  initGameLevelData();
+}
+
+void GameLevelManger::LoadJsonData() {
+  m_levelData = {};
+  std::unique_ptr<ShootLevelJson> table = ReadJson::GetT<ShootLevelJson>("Level");
+  if (!table) {
+    LogError("LoadJsonData the level table Json/Level is missing or unreadable; there are no levels");
+    return;
+  }
+  LevelTable built = BuildLevelTable(std::move(table->Data));
+  for (const std::string& error : built.errors) LogError("LoadJsonData " + error);
+  m_levelData = std::move(built.levels);
+}
+
+void GameLevelManger::initGameLevelData() {
+  m_CurValuePercent = {};
+  m_CurBricksDic = {};
+  m_MissionData = {};
+  // In level mode this prepares the stored level (RefreshLevelData), after
+  // bringing a stored level number past the table's end back into it.
+  GameDataManager::Instance()->RestoreStoredLevel();
+}
+
+void GameLevelManger::RefreshLevelData(int levelNum) {
+  if (levelNum < 1 || levelNum > LevelCount()) {
+    LogError("GetLevelData args is error, value = " + std::to_string(levelNum));
+    return;
+  }
+  const auto found = m_levelData.find(levelNum);
+  if (found == m_levelData.end()) {
+    LogError("GetLevelData m_levelData has not key, value = " + std::to_string(levelNum));
+    return;
+  }
+  const ShootLevel& level = found->second;
+
+  m_CurLevel = levelNum;
+  m_CurSpeedLevel = level.Speedlevel;
+  m_CurValuePercent.clear();
+  for (int value = kSmallestValue; value <= kLargestValue; value *= 2) {
+    m_CurValuePercent.emplace_back(value, level.WeightOf(value));
+  }
+
+  if (qv::Image* icon = GamePlayManager::Instance()->m_MissionTypeImage.get()) {
+    icon->sprite = ConfigeManager::Instance()->GetMissionTypeSprite(static_cast<int>(level.type));
+  }
+
+  m_CurBricksDic.clear();
+  if (level.Picture.empty()) {
+    LogError("RefreshLevelData json data Picture error,value =" + level.Picture);
+    return;
+  }
+  LevelPicture picture = ParseLevelPicture(level.Picture);
+  if (picture.badPiece) {
+    LogError("RefreshLevelData json data Picture error,value =" + level.Picture + ": " +
+             DescribeBadPiece("Picture", *picture.badPiece));
+    return;
+  }
+  m_CurBricksDic = std::move(picture.columns);
+
+  m_CurOverTime = level.Time;
+  m_CurMission = level.type;
+
+  if (level.detail.empty()) {
+    LogError("RefreshLevelData level.detail IsNullOrEmpty");
+    return;
+  }
+  MissionDetail mission = ParseMissionDetail(level.detail, level.type);
+  if (mission.badPiece) {
+    LogError("RefreshLevelData level.detail error " + DescribeBadPiece("detail", *mission.badPiece));
+    return;
+  }
+  if (mission.unpairedPiece) LogError("RefreshLevelData level.detail error 不是偶数");
+  if (mission.tooManyCells) LogError("RefreshLevelData level.detail 数据过多");
+  for (const int value : mission.repeatedValues) {
+    LogError("RefreshLevelData level.detail value " + std::to_string(value) +
+             " is listed twice; the first count is kept");
+  }
+  m_MissionData = std::move(mission.data);
+
+  m_CurReward = level.Reward;
+  m_courseProcess = GameDataManager::Instance()->m_LevelCourseStep;
+}
+
+bool GameLevelManger::CheckGameWin() const {
+  if (GameDataManager::Instance()->m_GameMode != kLevelMode) return false;
+  switch (m_CurMission) {
+    case Missiontype::Position: return PositionsMet();
+    case Missiontype::Mergenum: return MergeCountsMet();
+    case Missiontype::Existnum: return BrickCountsMet();
+  }
+  return true;  // a level without a mission is won at the first check
+}
+
+bool GameLevelManger::PositionsMet() const {
+  const auto& board = GamePlayManager::Instance()->m_BricksDic;
+  for (const auto& [cell, target] : m_MissionData) {
+    if (target == 0) continue;
+    const auto column = board.find(cell % kLevelColumns);
+    const size_t row = static_cast<size_t>(cell / kLevelColumns);
+    if (column == board.end() || column->second.size() <= row) return false;
+    const Brick* brick = column->second[row].get();
+    if (!brick || brick->m_Number != target) return false;
+  }
+  return true;
+}
+
+bool GameLevelManger::MergeCountsMet() const {
+  const auto& merged = GamePlayManager::Instance()->m_BrickNumDic;
+  for (int value = kSmallestValue; value <= kLargestValue; value *= 2) {
+    const auto wanted = m_MissionData.find(value);
+    if (wanted == m_MissionData.end()) continue;
+    const auto made = merged.find(value);
+    if ((made == merged.end() ? 0 : made->second) < wanted->second) return false;
+  }
+  return true;
+}
+
+bool GameLevelManger::BrickCountsMet() const {
+  const GamePlayManager* board = GamePlayManager::Instance();
+  for (int value = kSmallestValue; value <= kLargestValue; value *= 2) {
+    const auto wanted = m_MissionData.find(value);
+    if (wanted != m_MissionData.end() && board->GetMapNumCount(value) < wanted->second) return false;
+  }
+  return true;
+}
+
+void GameLevelManger::LogError(const std::string& text) const {
+  DebugManager::Instance()->LogError(LogDebug + text);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "data/Missiontype.h"
+#include "data/ShootLevel.h"
+#include "data/ValuePer.h"
+
+// Owns the level table and the level last prepared from it, and judges
+// whether that level's mission is met on the board.
+class GameLevelManger : public Toolkit::MonoSingleton<GameLevelManger> {
+ public:
+  inline static const std::string LogDebug = "GameLevelManger.";
+
+  std::map<int, ShootLevel> m_levelData;
+  int m_CurLevel = 0;
+  int m_CurSpeedLevel = 0;
+  std::vector<ValuePer> m_CurValuePercent;  // 13 weights, values 2 to 8192 ascending
+  std::map<int, std::vector<int>> m_CurBricksDic;  // column → block values from the top
+  float m_CurOverTime = 0;
+  Missiontype m_CurMission = static_cast<Missiontype>(0);
+  // Position: cell → value it must hold (0: none); Mergenum, Existnum: value → count.
+  std::map<int, int> m_MissionData;
+  int m_CurReward = 0;
+  int m_courseProcess = 0;  // step of the level tutorial
+
+  int LevelCount() const { return static_cast<int>(m_levelData.size()); }
+  const std::map<int, std::vector<int>>& CurBricksDic() const { return m_CurBricksDic; }
+  Missiontype CurMission() const { return m_CurMission; }
+  const std::map<int, int>& MissionData() const { return m_MissionData; }
+  int CurReward() const { return m_CurReward; }
+  int CourseProcess() const { return m_courseProcess; }
+  void SetCourseProcess(int step) { m_courseProcess = step; }
+
+  void Init() override;
+  // Reads the level table; a missing or unreadable one leaves it empty.
+  void LoadJsonData();
+  void initGameLevelData();
+  // Prepares level levelNum for the board. A failure writes its error line
+  // and keeps what the steps before it left.
+  void RefreshLevelData(int levelNum);
+  // Whether the prepared level's mission is met; always false outside level mode.
+  bool CheckGameWin() const;
+  // No scripted block value in levels.
+  int NextCourseNumber() const { return -1; }
+
+ private:
+  bool PositionsMet() const;
+  bool MergeCountsMet() const;
+  bool BrickCountsMet() const;
+  void LogError(const std::string& text) const;
+};

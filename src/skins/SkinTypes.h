@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+class TypeRegistry;
+}
+
+// Registers the skin catalogue for the scene files: the SkinType enum by
+// name, the SkinInfo record and ConfigeManager with its m_ConfigList.
+void RegisterSkinTypes(qv::TypeRegistry& types);
