@@ -11,6 +11,8 @@ struct BrokenFile {
   const char* scene;     // Scenes/Broken.json
   const char* error;     // the one error line the load must write
 };
+// Rows are named after their case in test listings.
+void PrintTo(const BrokenFile& row, std::ostream* out) { *out << row.name; }
 
 // Every case but the malformed ones is well-formed JSON with one mistake, on an
 // object two levels down where the path matters.
@@ -106,6 +108,8 @@ struct MalformedFile {
   const char* text;
   const char* error;
 };
+// Rows are named after their case in test listings.
+void PrintTo(const MalformedFile& row, std::ostream* out) { *out << row.name; }
 
 const MalformedFile kMalformedFiles[] = {
     {"UnclosedObject", R"json({ "objects": [ { "name": "A")json",

@@ -15,6 +15,8 @@ struct EaseCase {
   Ease ease;
   std::array<float, 5> expected;  // at t = 0, 0.25, 0.5, 0.75, 1
 };
+// Rows are named after their case in test listings.
+void PrintTo(const EaseCase& row, std::ostream* out) { *out << row.name; }
 
 const EaseCase kEaseCases[] = {
     {"Linear", Ease::Linear, {0, 0.25f, 0.5f, 0.75f, 1}},

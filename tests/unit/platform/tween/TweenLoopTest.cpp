@@ -22,6 +22,8 @@ struct LoopCase {
   int completeStep;
   float finalValue;
 };
+// Rows are named after their case in test listings.
+void PrintTo(const LoopCase& row, std::ostream* out) { *out << row.name; }
 
 const LoopCase kLoopCases[] = {
     {"Restart3", LoopType::Restart, 3, {{3, 5}, {6, 0}, {8, 10.0f * 2 / 6}, {15, 5}}, 18, 10},
@@ -87,6 +89,8 @@ struct SpinCase {
   LoopType type;
   float rotationAfterTwoAndAHalfTurns;
 };
+// Rows are named after their case in test listings.
+void PrintTo(const SpinCase& row, std::ostream* out) { *out << row.name; }
 
 class EndlessSpin : public ::testing::TestWithParam<SpinCase> {};
 

@@ -30,6 +30,8 @@ struct PropertyCase {
   Values halfWay;
   Values end;
 };
+// Rows are named after their case in test listings.
+void PrintTo(const PropertyCase& row, std::ostream* out) { *out << row.name; }
 
 Image& StartImage(GameObject& o) {
   auto* image = o.AddComponent<Image>();

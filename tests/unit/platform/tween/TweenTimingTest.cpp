@@ -22,6 +22,8 @@ struct TimingCase {
   int startStep;     // the step whose update runs OnStart
   int completeStep;  // the step whose update runs OnComplete
 };
+// Rows are named after their case in test listings.
+void PrintTo(const TimingCase& row, std::ostream* out) { *out << row.name; }
 
 const TimingCase kTimingCases[] = {
     {"HalfSecondIsThirtySteps", 0.5f, 0, 1, 30},
