@@ -4,6 +4,7 @@
 
 #include "ads/AdsTypes.h"
 #include "app/DemoScene.h"
+#include "board/BoardTypes.h"
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
 #include "data/LevelTypes.h"
@@ -32,6 +33,7 @@ bool GameApp::Boot(std::string_view scenePath) {
   RegisterSkinTypes(types_);
   RegisterDataTypes(types_);
   RegisterLevelTypes(types_);
+  RegisterBoardTypes(types_);
   RegisterAdsTypes(types_);
   RegisterDemo(types_, handlers_);
   return loader_->LoadScene(scenePath);

@@ -22,10 +22,17 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   float m_DownValue = 0;
   float m_gameTime = 0;  // the level clock: seconds left
   qv::Ref<qv::Image> m_MissionTypeImage;
+  qv::Ref<qv::Image> m_NumberImage;  // the mission value's picture
   bool m_isOpenLevelUpTip = false;
 
   // How many bricks on the board have the value num.
   int GetMapNumCount(int num) const;
+  // Counts a value made by a merge; keys the board rebuild did not set up
+  // are reported and not counted.
+  void AddBrickNumDic(int key);
+  // The mission value: the number its picture is named by; -1 when the name
+  // is not a number.
+  int GetMissionNum() const;
   // Arms the speed-up banner; the argument is not used.
   void SetLevelUpContent(bool Leapfrogto);
 };

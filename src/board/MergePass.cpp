@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/ValueDoubling.h"
+
 namespace {
 
 const MergeCell* CellAt(const MergeBoard& board, int column, int index) {
@@ -15,23 +17,6 @@ const MergeCell* CellAt(const MergeBoard& board, int column, int index) {
 
 // Only for positions known to be on the board (marked or visited bricks).
 MergeCell& At(MergeBoard& board, CellPos pos) { return board[pos.m_Array][pos.m_Index]; }
-
-struct Doubled {
-  int m_Number;
-  bool m_Saturated;
-};
-
-// value × 2^count, held at INT_MAX instead of overflowing (a large chain on
-// the maximum value would otherwise wrap into a negative value).
-Doubled DoubleValue(int value, int count) {
-  if (value < 1 || count <= 0) return {value, false};
-  long long result = value;
-  for (int i = 0; i < count; ++i) {
-    result *= 2;
-    if (result > INT_MAX) return {INT_MAX, true};
-  }
-  return {static_cast<int>(result), false};
-}
 
 bool Adjacent(CellPos a, CellPos b) {
   return (a.m_Array == b.m_Array && std::abs(a.m_Index - b.m_Index) == 1) ||
@@ -73,8 +58,8 @@ SettleResult MergePass::Settle(MergeBoard& board) const {
         continue;
       }
       const int before = cell.m_Number;
-      const Doubled doubled = DoubleValue(cell.m_Number, cell.m_Count);
-      cell.m_Number = doubled.m_Number;
+      const DoubledValue doubled = DoubleValue(cell.m_Number, cell.m_Count);
+      cell.m_Number = doubled.value;
       cell.m_Count = 0;
       if (cell.m_Number <= before) continue;
 
@@ -82,7 +67,7 @@ SettleResult MergePass::Settle(MergeBoard& board) const {
       grown.m_Pos = {column, index};
       grown.m_Number = cell.m_Number;
       // A saturated value is past any board maximum, whatever it is set to.
-      grown.m_AboveMax = doubled.m_Saturated || cell.m_Number > m_Settings.m_MaxValue;
+      grown.m_AboveMax = doubled.saturated || cell.m_Number > m_Settings.m_MaxValue;
       grown.m_ScoreShown = grown.m_AboveMax ? m_Settings.m_MaxValueScore : cell.m_Number;
       result.m_ScoreAdded += grown.m_ScoreShown;
       result.m_PushBack += static_cast<float>(std::log2(static_cast<double>(cell.m_Number))) * m_Settings.m_CombineValue;
