@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -32,11 +33,15 @@ const char* Flags::Usage() {
          "  --lang CODE           language: en, zh-Hans or zh-Hant (default: the system's)\n"
          "  --renderer KIND       software (default) or accelerated\n"
          "  --size WxH            window size in pixels (default 450x800)\n"
+         "  --script FILE         play the commands in FILE (needs --headless; see the README)\n"
+         "  --pref KEY=T:VALUE    store KEY before start-up; T is i (whole number), f (number)\n"
+         "                        or s (text); repeatable\n"
          "  --help                this text\n";
 }
 
 std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::string& error) {
   Flags flags;
+  std::string reason;  // why a value was refused, when the reader knows more than "bad"
   // Each flag with a value reads it through one of these.
   const std::map<std::string, std::function<bool(const std::string&)>> valued = {
       {"--frames", [&](const std::string& v) { int64_t n = 0; return ParseNumber(v, n) && n >= 0 && (flags.frames = n, true); }},
@@ -52,6 +57,13 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
          return true;
        }},
       {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
+      {"--script", [&](const std::string& v) { flags.script = v; return !v.empty(); }},
+      {"--pref",
+       [&](const std::string& v) {
+         auto assignment = PrefAssignment::Parse(v, reason);
+         if (assignment) flags.prefs.push_back(std::move(*assignment));
+         return assignment.has_value();
+       }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -66,13 +78,22 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       }
       const std::string& value = args[++i];
       if (!it->second(value)) {
-        error = "bad value for " + arg + ": " + value;
+        error = "bad value for " + arg + ": " + value + (reason.empty() ? "" : " (" + reason + ")");
         return std::nullopt;
       }
     } else {
       error = "unknown flag: " + arg;
       return std::nullopt;
     }
+  }
+  if (!flags.script.empty() && !flags.headless) {
+    error = "--script needs --headless";
+    return std::nullopt;
+  }
+  // The script says how many frames run.
+  if (!flags.script.empty() && flags.frames) {
+    error = "--frames and --script do not go together: the script's frames and seconds lines say how long it runs";
+    return std::nullopt;
   }
   return flags;
 }

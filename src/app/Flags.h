@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PrefAssignment.h"
 #include "platform/Engine.h"
 
 // The command line of the game and of the headless runner.
@@ -20,6 +21,8 @@ struct Flags {
   qv::RendererKind renderer = qv::RendererKind::Software;
   int width = 450;
   int height = 800;
+  std::filesystem::path script;           // headless runner: the commands to play
+  std::vector<PrefAssignment> prefs;      // stored keys written before start-up
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,9 +1,15 @@
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Flags.h"
 #include "app/GameApp.h"
+#include "app/PrefAssignment.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/StateDump.h"
 #include "platform/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +23,33 @@ int main(int argc, char** argv) {
     std::fputs(Flags::Usage(), stdout);
     return 0;
   }
+  // The whole script is read before the game starts: a mistake on its last
+  // line must not leave a half-played run behind.
+  std::optional<std::vector<ScriptCommand>> script;
+  if (!flags->script.empty()) {
+    script = LoadScript(flags->script, error);
+    if (!script) {
+      std::fprintf(stderr, "quorvex: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   const qv::EngineOptions options = flags->ToEngineOptions();
   GameApp app(options);
   app.engine().log.Info("seed " + std::to_string(options.seed));
+  ApplyPrefAssignments(flags->prefs, app.engine().prefs());
   if (!app.Boot()) return 1;
-  app.Run(flags->frames);
+
+  if (script) {
+    ScriptRunner runner(app, std::cout, StateDump(flags->prefs));
+    if (!runner.Check(*script, error)) {
+      std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
+      return 2;
+    }
+    runner.Run(*script);
+  } else {
+    app.Run(flags->frames);
+  }
 
   if (!flags->screenshot.empty()) {
     app.loop().Render();

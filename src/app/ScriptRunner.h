@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "app/StateDump.h"
+
+class GameApp;
+
+// Plays a parsed script on a booted game, headless: one fixed step a frame,
+// pointer commands in viewport fractions, handler calls, state lines.
+class ScriptRunner {
+ public:
+  // State lines go to out, one JSON object a line, flushed at once so that a
+  // reader sees each as it comes.
+  ScriptRunner(GameApp& app, std::ostream& out, StateDump dump) : app_(&app), out_(&out), dump_(std::move(dump)) {}
+
+  // Checks every call line against the registered handlers, before anything
+  // runs; false with "line N: <why>: <the call>" in error.
+  bool Check(const std::vector<ScriptCommand>& commands, std::string& error) const;
+  // Runs the commands in order. Stops after quit, or when the game asks to quit.
+  void Run(const std::vector<ScriptCommand>& commands);
+
+ private:
+  // False once the game is quitting.
+  bool RunFrames(int64_t frames);
+  // False when the script ends here.
+  bool Execute(const ScriptCommand& command);
+
+  GameApp* app_;
+  std::ostream* out_;
+  StateDump dump_;
+};

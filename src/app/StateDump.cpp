@@ -1,0 +1,88 @@
+#include "app/StateDump.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "board/Brick.h"
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+constexpr int kColumns = 5;
+
+// The manager of that type in the scene, active or not; a fresh one's fields
+// when there is none. Instance() is not used: it would create and initialise.
+template <class T>
+const T& SceneManagerOrFresh(const qv::Scene& scene) {
+  static const T fresh;
+  const T* found = scene.FindComponent<T>(true);
+  return found ? *found : fresh;
+}
+
+}  // namespace
+
+nlohmann::ordered_json StateDump::Build(const qv::Engine& engine, const qv::Scene& scene) const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  AddClock(out, engine);
+  AddPlayerData(out, scene);
+  AddBoard(out, scene);
+  AddPrefs(out, engine);
+  return out;
+}
+
+void StateDump::AddClock(nlohmann::ordered_json& out, const qv::Engine& engine) {
+  out["frame"] = engine.clock.frameCount();
+  out["time"] = engine.clock.time();
+}
+
+void StateDump::AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scene) {
+  const GameDataManager& data = SceneManagerOrFresh<GameDataManager>(scene);
+  out["mode"] = data.m_GameMode;
+  out["maxScore"] = data.m_MaxScore;
+  out["money"] = data.m_Money;
+  out["getMoney"] = data.m_getMoney;
+}
+
+void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
+  const GamePlayManager& board = SceneManagerOrFresh<GamePlayManager>(scene);
+  out["downValue"] = board.m_DownValue;
+  nlohmann::ordered_json columns = nlohmann::ordered_json::array();
+  for (int column = 0; column < kColumns; ++column) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    if (auto it = board.m_BricksDic.find(column); it != board.m_BricksDic.end()) {
+      // A destroyed brick is no longer on the board.
+      for (const qv::Ref<Brick>& brick : it->second) {
+        if (brick) values.push_back(brick->m_Number);
+      }
+    }
+    columns.push_back(std::move(values));
+  }
+  out["columns"] = std::move(columns);
+}
+
+void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {
+  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+  const qv::PreferenceStore& store = engine.prefs();
+  for (const PrefAssignment& pref : prefs_) {
+    if (!store.HasKey(pref.key)) {
+      prefs[pref.key] = nullptr;
+      continue;
+    }
+    // Read back as the type it was given, which is how it was stored.
+    std::visit(
+        [&](const auto& given) {
+          using T = std::decay_t<decltype(given)>;
+          if constexpr (std::is_same_v<T, std::int32_t>) prefs[pref.key] = store.GetInt(pref.key);
+          else if constexpr (std::is_same_v<T, float>) prefs[pref.key] = store.GetFloat(pref.key);
+          else prefs[pref.key] = store.GetString(pref.key);
+        },
+        pref.value);
+  }
+  out["prefs"] = std::move(prefs);
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/storage/SqlitePreferenceStore.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Runs the real executable of the build folder (the tests' working folder)
+// on a script, as a bug report or an outside check would.
+class RunnerTest : public ::testing::Test {
+ protected:
+  struct Run {
+    int exitCode = -1;
+    std::vector<std::string> out;  // standard output, by line
+    std::string err;
+  };
+
+  Run Play(const std::string& script, const std::string& flags = "--headless") {
+    const auto file = folder_.path() / "play.txt";
+    const auto out = folder_.path() / "out.txt";
+    const auto err = folder_.path() / "err.txt";
+    qv::test::WriteBytes(file, script);
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex " + flags + " --seed 5 --data-dir " +
+                                (folder_.path() / "data").string() + " --script " + file.string() + " >" + out.string() +
+                                " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    Run run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(qv::test::ReadBytes(out));
+    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+    run.err = qv::test::ReadBytes(err);
+    return run;
+  }
+
+  qv::test::TempFolder folder_;
+};
+
+TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
+  const Run run = Play(
+      "# tap the demo's button, then call its handler\n"
+      "frames 2\n"
+      "tap 0.5 0.1484375\n"
+      "call Demo.Tap()\n"
+      "dump\n"
+      "seconds 1\n"
+      "dump\n"
+      "quit\n"
+      "dump\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 2u) << "one line a dump, none after quit; stderr:\n" << run.err;
+  const auto first = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(first["frame"], 4);
+  EXPECT_DOUBLE_EQ(first["time"].get<double>(), 4.0 / 60);
+  for (const char* field : {"mode", "maxScore", "money", "getMoney"}) {
+    EXPECT_TRUE(first[field].is_number_integer()) << field;
+  }
+  EXPECT_TRUE(first["downValue"].is_number());
+  EXPECT_EQ(first["columns"], nlohmann::json::parse("[[],[],[],[],[]]"));
+  EXPECT_EQ(nlohmann::json::parse(run.out[1])["frame"], 64);
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
+TEST_F(RunnerTest, StoredKeysGivenOnTheCommandLineReachTheStore) {
+  const Run run = Play("dump\n", "--headless --pref MONEY=i:700 --pref SPEED=f:1.5 --pref 0=s:2,4 --pref MONEY=i:800");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 1u) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out[0])["prefs"], nlohmann::json::parse(R"({"MONEY":800,"SPEED":1.5,"0":"2,4"})"));
+
+  // They were saved: the store file the next launch opens holds them.
+  qv::Log log;
+  log.SetEcho(false);
+  const auto store = qv::OpenPreferenceStore(folder_.path() / "data" / "prefs.db", log);
+  EXPECT_EQ(store->GetInt("MONEY"), 800);
+  EXPECT_FLOAT_EQ(store->GetFloat("SPEED"), 1.5f);
+  EXPECT_EQ(store->GetString("0"), "2,4");
+}
+
+TEST_F(RunnerTest, MistakesExitWithTwoBeforeAnythingRuns) {
+  struct Row {
+    std::string script;
+    std::string flags;
+    std::string message;
+  };
+  const Row table[] = {
+      {"frames 2\ndump\nfly 3\n", "--headless", "line 3: unknown command: fly 3"},
+      {"dump\ntap 0.5\n", "--headless", "line 2: tap needs X Y"},
+      {"dump\ncall Nope.Open()\n", "--headless", "line 2: unknown handler Nope.Open"},
+      {"dump\n", "", "--script needs --headless"},
+      {"dump\n", "--headless --pref MONEY=i:x", "bad value for --pref: MONEY=i:x"},
+      {"dump\n", "--headless --pref MONEY", "bad value for --pref: MONEY"},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.message);
+    const Run run = Play(row.script, row.flags);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << "no dump ran";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/StateDump.h"
+#include "board/Brick.h"
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "support/GameDriver.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class StateDumpTest : public ::testing::Test {
+ protected:
+  Json Dump(const StateDump& dump = StateDump()) { return dump.Build(driver_.engine(), driver_.scene()); }
+
+  Brick& AddBrick(GamePlayManager& board, int column, int number) {
+    Brick* brick = driver_.scene().CreateObject("Brick").AddComponent<Brick>();
+    brick->m_Array = column;
+    brick->m_Number = number;
+    board.m_BricksDic[column].push_back(brick);
+    return *brick;
+  }
+
+  GameDriver driver_;
+};
+
+TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
+  driver_.RunFrames(30);
+  auto* data = driver_.scene().FindComponent<GameDataManager>(true);
+  ASSERT_NE(data, nullptr) << "the scene carries the player data";
+  data->m_GameMode = 2;
+  data->m_MaxScore = 4096;
+  data->m_Money = 750;
+  data->m_getMoney = 12;
+  auto* board = driver_.scene().CreateObject("Board").AddComponent<GamePlayManager>();
+  board->m_DownValue = 37.5f;
+  AddBrick(*board, 0, 8);
+  AddBrick(*board, 0, 2);
+  AddBrick(*board, 3, 1024);
+  Brick& merged = AddBrick(*board, 3, 4);
+  AddBrick(*board, 3, 16);
+  driver_.scene().DestroyImmediate(merged.gameObject());
+
+  const Json dump = Dump();
+  EXPECT_EQ(dump["frame"], 30);
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 0.5);
+  EXPECT_EQ(dump["mode"], 2);
+  EXPECT_EQ(dump["maxScore"], 4096);
+  EXPECT_EQ(dump["money"], 750);
+  EXPECT_EQ(dump["getMoney"], 12);
+  EXPECT_DOUBLE_EQ(dump["downValue"].get<double>(), 37.5);
+  EXPECT_EQ(dump["columns"], Json::parse("[[8,2],[],[],[1024,16],[]]"))
+      << "top first, five columns, a destroyed brick is off the board";
+}
+
+TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
+  const Json dump = Dump();
+  EXPECT_EQ(dump["columns"], Json::parse("[[],[],[],[],[]]"));
+  EXPECT_EQ(dump["downValue"], 0);
+  EXPECT_EQ(driver_.scene().FindComponent<GamePlayManager>(true), nullptr)
+      << "reading the state must not add a manager to the game";
+  // One line of JSON: what a reader of the runner's output splits on.
+  EXPECT_EQ(dump.dump().find('\n'), std::string::npos);
+}
+
+TEST_F(StateDumpTest, ReadsTheGivenKeysBackFromTheStoreAsTheirType) {
+  driver_.prefs().SetInt("MONEY", 900);
+  driver_.prefs().SetFloat("DOWNSPEED", 2.5f);
+  driver_.prefs().SetString("0", "2,4");
+  const StateDump dump({{"MONEY", std::int32_t{0}}, {"DOWNSPEED", 0.0f}, {"0", std::string()}, {"GONE", std::int32_t{1}}});
+  const Json prefs = Dump(dump)["prefs"];
+  EXPECT_EQ(prefs["MONEY"], 900);
+  EXPECT_DOUBLE_EQ(prefs["DOWNSPEED"].get<double>(), 2.5);
+  EXPECT_EQ(prefs["0"], "2,4");
+  EXPECT_TRUE(prefs["GONE"].is_null()) << "a key that is not stored reads null, not its fallback";
+  EXPECT_EQ(Dump()["prefs"], Json::object());
+}
+
+}  // namespace
