@@ -29,7 +29,9 @@ class MonoSingleton : public qv::Component {
 
   inline static T* s_Instance = nullptr;
   inline static bool instanceIsNull = true;
-  inline static std::mutex s_lock_instance;
+  // Re-entrant: a manager created here runs Init, which may reach other
+  // managers' Instance, and through them this one's again.
+  inline static std::recursive_mutex s_lock_instance;
 
   // Finds the scene object of that name, or creates it to survive scene changes.
   static qv::GameObject& FindOrCreateObject(std::string_view name);
@@ -42,7 +44,7 @@ class MonoSingleton : public qv::Component {
 
 template <class T>
 T* MonoSingleton<T>::Instance() {
-  std::lock_guard<std::mutex> lock(s_lock_instance);
+  std::lock_guard<std::recursive_mutex> lock(s_lock_instance);
   if (instanceIsNull) {
     qv::Scene* scene = qv::Scene::Current();
     if (!scene) return nullptr;

@@ -33,7 +33,7 @@ template <class T>
 class SingleInstance {
  public:
   static T* GetInstance() {
-    std::lock_guard<std::mutex> lock(m_lockObj);
+    std::lock_guard<std::recursive_mutex> lock(m_lockObj);
     if (!m_Instance) {
       m_Instance = std::make_unique<T>();
       qv::Scene::AtTeardown([] { Release(); });
@@ -46,7 +46,7 @@ class SingleInstance {
   inline static std::unique_ptr<T> m_Instance;
 
  private:
-  inline static std::mutex m_lockObj;
+  inline static std::recursive_mutex m_lockObj;  // re-entrant, as the managers' lock
 };
 
 // Made on first use.

@@ -17,6 +17,19 @@ class Radio : public Toolkit::MonoSingleton<Radio> {
 
 class Lamp : public Toolkit::MonoSingleton<Lamp> {};
 
+// Two absent managers whose Init reach each other: Instance is re-entrant.
+class Mixer;
+class Deck : public Toolkit::MonoSingleton<Deck> {
+ public:
+  void Init() override;
+};
+class Mixer : public Toolkit::MonoSingleton<Mixer> {
+ public:
+  Deck* seen = nullptr;
+  void Init() override { seen = Deck::Instance(); }
+};
+void Deck::Init() { Mixer::Instance(); }
+
 class Keeper : public SingletonDontDestroyMono<Keeper> {};
 class AutoKeeper : public SingletonDontDestroyMonoAuto<AutoKeeper> {};
 class Callback : public SingletonMono<Callback> {};
@@ -61,6 +74,12 @@ TEST_F(SingletonTest, AbsentManagersAreCreatedUnderOneMainObjectAndInitialised) 
   EXPECT_EQ(scene_->root().childCount(), 1u);
   EXPECT_EQ(Radio::Instance(), radio);
   EXPECT_EQ(radio->inits, 1);
+}
+
+TEST_F(SingletonTest, AnAbsentManagersInitMayReachBackThroughAnother) {
+  Deck* deck = Deck::Instance();
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(Mixer::Instance()->seen, deck);
 }
 
 TEST_F(SingletonTest, TheFirstToRegisterWinsAndLaterOnesAreLeftAlone) {
