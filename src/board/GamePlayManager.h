@@ -1,38 +1,142 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
+#include "board/MergePass.h"
 #include "core/MonoSingleton.h"
+#include "platform/math/Vec2.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 class Brick;
+class Next;
 
-// The board. For now it holds what the player data saves and the level
-// missions judge: the bricks by column, the merge counters, the scroll offset
-// and the level clock. Its state machine, shots and merges come with the board.
+// The board: five columns of numbered bricks under the ceiling, the preview
+// of the next brick, and the score and mission displays. Every step it runs
+// one step of its state machine: aiming and shooting, the animation wait, a
+// merge pass, or standing still while something else has the screen.
 class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
  public:
-  // Column 0..4 → its bricks from the top down. The lists own nothing: the
-  // bricks are scene objects.
+  enum class GameState : int32_t {
+    None = 0,
+    CourseHandle = 1,
+    StartWait = 2,
+    Handle = 3,
+    Check = 4,
+    Tween = 5,
+    Pause = 6,
+    ContinueWait = 7,
+    GameOver = 8,
+    LevelCourse = 9,
+    LevelAnim = 10,
+  };
+
+  // Set in the scene.
+  qv::Ref<qv::GameObject> m_Content;      // the whole board, shown and hidden
+  qv::Ref<qv::GameObject> m_ContentRoot;  // the stack container that creeps down
+  qv::Ref<qv::GameObject> m_Canvas;       // its rectangle is the touch reference when m_Rect is unset
+  qv::Ref<qv::RectTransform> m_Rect;
+  qv::Ref<Next> m_Next;
+  qv::Ref<qv::Text> m_ScoreText;
+  qv::Ref<qv::Text> m_MaxScoreText;
+  qv::Ref<qv::Text> CoinsText;
+  qv::Ref<qv::GameObject> m_newBest;
+  qv::Ref<qv::GameObject> m_ClassicUI;
+  qv::Ref<qv::GameObject> m_LevelUI;
+  qv::Ref<qv::Image> m_NumberImage;  // the mission value's picture
+  qv::Ref<qv::GameObject> m_MissionPos;
+  qv::Ref<qv::GameObject> m_MissionMerge;
+  qv::Ref<qv::GameObject> m_MissionHave;
+  qv::Ref<qv::Image> m_MissionTypeImage;
+  qv::Ref<qv::GameObject> m_MissionType;
+  qv::Ref<qv::GameObject> m_NoticeDanger;
+
+  int GetMoney = 0;  // coins gained in this game
+  bool GameWin = false;
+  int m_Score = 0;
+  int m_MaxScore = 0;
+  float m_CombineValue = 0;  // push-back per merge and doubling
+  float m_HitValue = 0;      // push-back per shot
+  bool m_Hit = false;        // a shot has landed and its push is pending
+  float m_DownValue = 0;     // how far the stack has crept down
+  int m_MaxValue = 8192;
+  int m_MaxValueScore = 20000;
+  GameState m_State = GameState::None;
+  float m_gameTime = 0;  // the level clock: seconds left
+  bool m_isOpenLevelUpTip = false;
+  int m_CombineTimes = 0;     // merges since the last coin pick-up
+  int m_CombineOneTimes = 0;  // merges since the last shot
+  int m_LasetSelect = -1;     // column of the last shot
+  bool playLiHua = false;
+  bool m_Press = false;
+  qv::Vec2 m_MousePos;
+  bool m_ContinueGame = false;
+  std::vector<qv::Ref<Brick>> m_ChangeList;
+  // Column 0..4 → its bricks from the top down.
   std::map<int, std::vector<qv::Ref<Brick>>> m_BricksDic;
   // Block value 2..8192 → how many bricks of that value merges have made.
   std::map<int, int> m_BrickNumDic;
-  float m_DownValue = 0;
-  float m_gameTime = 0;  // the level clock: seconds left
-  qv::Ref<qv::Image> m_MissionTypeImage;
-  qv::Ref<qv::Image> m_NumberImage;  // the mission value's picture
-  bool m_isOpenLevelUpTip = false;
 
+  void Init() override;
+  void Show();
+  void Hide();
+  GameState State() const { return m_State; }
+
+  // State setters, with no other effect.
+  void ChangeState(GameState state) { m_State = state; }
+  void GameStateToHandle() { m_State = GameState::Handle; }
+  void GameStateToLevelCourse() { m_State = GameState::LevelCourse; }
+  void GameStateToLevelAnim() { m_State = GameState::LevelAnim; }
+  void GamePause() { m_State = GameState::Pause; }
+  void GameHome() { m_State = GameState::None; }
+  void WaitGameContinue() { m_State = GameState::ContinueWait; }
+  void StateToGameOver() { m_State = GameState::GameOver; }
+
+  // Arms a new or restored game: waiting for the first shot.
+  void GameStartForWait();
+  // The column under m_MousePos.
+  int calculateIndex() const;
+
+  // Shoots a brick of the value into the column.
+  void Selected(int array, int value);
+  // One merge pass (state Check).
+  void Check();
+  // The animation wait (state Tween).
+  void Tween();
+  void BrickCombine();
+  void RefreshScore();
+  // Counts a value made by a merge; keys the rebuild did not set up are
+  // reported and not counted.
+  void AddBrickNumDic(int key);
+
+  int NextValue();
+  // Rebuilds the board for a new, restarted, restored or level game.
+  void RefreshInitInfo();
+  void ClearData();
+  void LoadData();
+  // The mission value: the number its picture is named by; -1 when not a number.
+  int GetMissionNum() const;
   // How many bricks on the board have the value num.
   int GetMapNumCount(int num) const;
-  // Counts a value made by a merge; keys the board rebuild did not set up
-  // are reported and not counted.
-  void AddBrickNumDic(int key);
-  // The mission value: the number its picture is named by; -1 when the name
-  // is not a number.
-  int GetMissionNum() const;
   // Arms the speed-up banner; the argument is not used.
   void SetLevelUpContent(bool Leapfrogto);
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  void Aim(bool firstShot);
+  void UpdatePointer();
+  void Movement();
+  bool AnyBrickAnimating() const;
+  MergeBoard BoardModel() const;
+  void ApplySettle(const SettleResult& settle);
+  void ApplyMerges(const MergeBoard& board, const MergePassResult& result);
+  Brick* At(CellPos pos) const;
+  void DestroyAllBricks();
 };

@@ -1,0 +1,160 @@
+// The shot, the animation wait and the merge pass of the board.
+#include <algorithm>
+
+#include "board/Brick.h"
+#include "board/BricksFactoryManager.h"
+#include "board/GamePlayManager.h"
+#include "board/Next.h"
+#include "core/DebugManager.h"
+#include "data/GameDataManager.h"
+
+void GamePlayManager::Selected(int array, int value) {
+  if (Next* next = m_Next.get()) next->Init(2, NextValue());
+  m_Hit = true;
+  auto& column = m_BricksDic[array];
+  Brick* brick =
+      BricksFactoryManager::Instance()->CreateBrick(array, static_cast<int>(column.size()), value, m_MaxValue);
+  if (brick) {
+    column.emplace_back(brick);
+    brick->MoveTarget();
+  }
+  m_LasetSelect = array;
+  m_State = GameState::Tween;
+}
+
+bool GamePlayManager::AnyBrickAnimating() const {
+  for (const auto& [column, bricks] : m_BricksDic) {
+    for (const auto& brick : bricks) {
+      if (brick && brick->m_Tween) return true;
+    }
+  }
+  return false;
+}
+
+void GamePlayManager::Tween() {
+  if (!AnyBrickAnimating()) m_State = GameState::Check;
+}
+
+Brick* GamePlayManager::At(CellPos pos) const {
+  const auto column = m_BricksDic.find(pos.m_Array);
+  if (column == m_BricksDic.end() || pos.m_Index < 0 || pos.m_Index >= static_cast<int>(column->second.size())) {
+    return nullptr;
+  }
+  return column->second[static_cast<size_t>(pos.m_Index)].get();
+}
+
+MergeBoard GamePlayManager::BoardModel() const {
+  MergeBoard board;
+  for (const auto& [column, bricks] : m_BricksDic) {
+    if (column < 0 || column >= kMergeColumns) continue;
+    for (const auto& brick : bricks) {
+      if (brick) board[static_cast<size_t>(column)].push_back({brick->m_Number, brick->m_Count, brick->m_Destory});
+    }
+  }
+  return board;
+}
+
+// The merge pass is worked out on a model of the board; the bricks then
+// carry it out: removals, value refreshes, slides, swells and moves.
+void GamePlayManager::Check() {
+  // The model counts positions over live bricks only.
+  for (auto& [column, bricks] : m_BricksDic) std::erase_if(bricks, [](const qv::Ref<Brick>& b) { return !b; });
+  if (m_Hit) {
+    m_Hit = false;
+    m_DownValue = std::max(0.0f, m_DownValue - m_HitValue);
+  }
+  MergeBoard board = BoardModel();
+  const MergePass pass({m_MaxValue, m_MaxValueScore, m_CombineValue});
+  const MergePassResult result = pass.Check(board, m_LasetSelect);
+  ApplySettle(result.m_Settle);
+  switch (result.m_Outcome) {
+    case MergePassResult::Outcome::Settled:
+      RefreshScore();
+      m_State = GameState::Tween;
+      break;
+    case MergePassResult::Outcome::Bonus:
+      for (const CellPos pos : result.m_Bonus) {
+        if (Brick* brick = At(pos)) brick->RefreshNumber(-1, m_MaxValue);
+      }
+      break;
+    case MergePassResult::Outcome::NothingToMerge:
+      m_State = GameState::Handle;
+      break;
+    case MergePassResult::Outcome::Merges:
+      ApplyMerges(board, result);
+      m_State = GameState::Tween;
+      break;
+  }
+}
+
+void GamePlayManager::ApplySettle(const SettleResult& settle) {
+  // Bottom up within a column, so the upper positions stay valid.
+  for (const CellPos pos : settle.m_Removed) {
+    Brick* brick = At(pos);
+    if (!brick) continue;
+    scene().Destroy(brick->gameObject());
+    auto& column = m_BricksDic[pos.m_Array];
+    column.erase(column.begin() + pos.m_Index);
+  }
+  for (auto& [column, bricks] : m_BricksDic) {
+    for (auto& brick : bricks) {
+      if (brick) brick->RefreshNumber(m_MaxValue);
+    }
+  }
+  m_Score += settle.m_ScoreAdded;
+  m_DownValue = std::max(0.0f, m_DownValue - settle.m_PushBack);
+  for (int c = 0; c < kMergeColumns; ++c) {
+    if (!settle.m_ColumnChanged[static_cast<size_t>(c)]) continue;
+    RefreshScore();
+    auto& bricks = m_BricksDic[c];
+    for (size_t p = 0; p < bricks.size(); ++p) {
+      Brick* brick = bricks[p].get();
+      if (!brick) continue;
+      brick->Init(c, static_cast<int>(p), brick->m_Number, m_MaxValue);
+      brick->MoveTarget();
+    }
+  }
+}
+
+void GamePlayManager::ApplyMerges(const MergeBoard& board, const MergePassResult& result) {
+  for (int c = 0; c < kMergeColumns; ++c) {
+    const auto& cells = board[static_cast<size_t>(c)];
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (Brick* brick = At({c, static_cast<int>(i)})) brick->SetCount(cells[i].m_Count);
+    }
+  }
+  m_ChangeList.clear();
+  for (const CellPos pos : result.m_ChangeList) m_ChangeList.emplace_back(At(pos));
+  for (const MergeAbsorb& absorb : result.m_Absorbs) {
+    if (Brick* brick = At(absorb.m_Pos)) brick->ShowCombine();
+    BrickCombine();
+  }
+  for (const MergeMove& move : result.m_Moves) {
+    if (Brick* brick = At(move.m_Pos)) brick->MoveToCombine(static_cast<int>(move.m_Dir));
+  }
+}
+
+void GamePlayManager::BrickCombine() {
+  ++m_CombineOneTimes;
+  ++m_CombineTimes;
+}
+
+void GamePlayManager::RefreshScore() {
+  if (GameDataManager::Instance()->m_GameMode == 2) return;
+  if (qv::Text* score = m_ScoreText.get()) score->text = std::to_string(m_Score);
+  if (m_Score <= m_MaxScore) return;
+  m_MaxScore = m_Score;
+  if (qv::Text* best = m_MaxScoreText.get()) best->text = std::to_string(m_MaxScore);
+  if (playLiHua) return;
+  playLiHua = true;
+  if (qv::GameObject* badge = m_newBest.get()) badge->SetActive(true);
+}
+
+void GamePlayManager::AddBrickNumDic(int key) {
+  const auto found = m_BrickNumDic.find(key);
+  if (found == m_BrickNumDic.end()) {
+    DebugManager::Instance()->LogError("GamePlayManger.AddBrickNumDic error key" + std::to_string(key));
+    return;
+  }
+  ++found->second;
+}

@@ -1,0 +1,170 @@
+// The board's rebuild from the player data, the next value and the board
+// queries of the missions.
+#include <charconv>
+#include <string>
+
+#include "board/Brick.h"
+#include "board/BricksFactoryManager.h"
+#include "board/GamePlayManager.h"
+#include "board/Next.h"
+#include "board/NextValueDraw.h"
+#include "board/SiteFactoryManager.h"
+#include "core/DebugManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
+#include "platform/Engine.h"
+#include "skins/ConfigeManager.h"
+
+namespace {
+
+void SetActive(const qv::Ref<qv::GameObject>& object, bool active) {
+  if (qv::GameObject* o = object.get()) o->SetActive(active);
+}
+
+// The mission counter: the text on the third child of the mission picture.
+qv::Text* MissionCounter(const qv::Image& numberImage) {
+  qv::GameObject* third = numberImage.gameObject().Child(2);
+  return third ? third->GetComponent<qv::Text>() : nullptr;
+}
+
+}  // namespace
+
+int GamePlayManager::NextValue() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  return DrawNextValue(data.m_ValueList, {data.m_Course, data.m_GameMode, m_MaxValue}, engine().random);
+}
+
+void GamePlayManager::DestroyAllBricks() {
+  for (auto& [column, bricks] : m_BricksDic) {
+    for (auto& brick : bricks) {
+      if (brick) scene().Destroy(brick->gameObject());
+    }
+  }
+  m_BricksDic.clear();
+}
+
+void GamePlayManager::ClearData() {
+  DestroyAllBricks();
+  m_Score = 0;
+  m_DownValue = 0;
+  m_ContinueGame = false;
+  m_isOpenLevelUpTip = false;
+  GetMoney = 0;
+  GameWin = false;
+}
+
+void GamePlayManager::LoadData() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  m_MaxScore = data.m_MaxScore;
+  m_Score = data.m_Score;
+  m_HitValue = data.m_HitValue;
+  m_DownValue = data.m_DownValue;
+  m_CombineValue = data.m_CombineValue;
+  m_ContinueGame = data.m_BoolContineGame == 1;
+  GetMoney = data.m_getMoney;
+  m_gameTime = data.m_GamingTime;
+
+  DestroyAllBricks();
+  for (int c = 0; c < kMergeColumns; ++c) m_BricksDic[c];
+  if (data.m_BrickCount > 0) {
+    for (const auto& [c, values] : data.BricksInfo()) {
+      auto found = m_BricksDic.find(c);
+      if (found == m_BricksDic.end()) continue;
+      for (const int value : values) {
+        auto& column = found->second;
+        const int index = static_cast<int>(column.size());
+        Brick* brick = BricksFactoryManager::Instance()->CreateBrick(c, index, value, m_MaxValue);
+        if (!brick) continue;
+        brick->gameObject().SetLocalPosition(Brick::SlotOf(c, index));
+        column.emplace_back(brick);
+      }
+    }
+  }
+
+  m_BrickNumDic.clear();
+  const std::map<int, int>& stored = data.m_BrickNumDic;
+  for (int k = 2; k <= 8192; k *= 2) {
+    if (stored.empty()) {
+      m_BrickNumDic[k] = 0;
+    } else if (const auto count = stored.find(k); count != stored.end()) {
+      m_BrickNumDic[k] = count->second;
+    }
+  }
+}
+
+void GamePlayManager::RefreshInitInfo() {
+  ClearData();
+  LoadData();
+  SiteFactoryManager::Instance()->Clear();
+  SetActive(m_NoticeDanger, false);
+
+  const int mode = GameDataManager::Instance()->m_GameMode;
+  if (mode == 0 || mode == 1) {
+    // Hard games show the classic displays too: as written, mode 1 kept
+    // whatever the previous game's mode had shown.
+    SetActive(m_LevelUI, false);
+    SetActive(m_MissionType, false);
+    SetActive(m_ClassicUI, true);
+    if (qv::Text* score = m_ScoreText.get()) score->text = std::to_string(m_Score);
+    if (qv::Text* best = m_MaxScoreText.get()) best->text = std::to_string(m_MaxScore);
+  } else if (mode == 2) {
+    const GameLevelManger& level = *GameLevelManger::Instance();
+    SetActive(m_LevelUI, true);
+    SetActive(m_MissionType, true);
+    SetActive(m_ClassicUI, false);
+    SetActive(m_MissionHave, level.m_CurMission == Missiontype::Existnum);
+    SetActive(m_MissionPos, level.m_CurMission == Missiontype::Position);
+    SetActive(m_MissionMerge, level.m_CurMission == Missiontype::Mergenum);
+    qv::Image* numberImage = m_NumberImage.get();
+    qv::Text* counter = numberImage ? MissionCounter(*numberImage) : nullptr;
+    if (!counter) {
+      // The rest of the rebuild still runs, so the board is never left half-built.
+      DebugManager::Instance()->LogError("GamePlayManager.RefreshInitInfo error get componment");
+    } else if (level.m_CurMission == Missiontype::Existnum || level.m_CurMission == Missiontype::Mergenum) {
+      if (!level.m_MissionData.empty()) {
+        const auto [value, count] = *level.m_MissionData.begin();
+        if (qv::SpritePtr icon = ConfigeManager::Instance()->GetValueIcon(value)) numberImage->sprite = icon;
+        counter->text = std::to_string(count);
+      }
+    } else if (level.m_CurMission == Missiontype::Position) {
+      int markers = 0;
+      for (const auto& [cell, target] : level.m_MissionData) {
+        if (target == 0) continue;
+        if (qv::SpritePtr icon = ConfigeManager::Instance()->GetValueIcon(target)) numberImage->sprite = icon;
+        SiteFactoryManager::Instance()->CreateSite(cell % 5, cell / 5);
+        ++markers;
+      }
+      counter->text = std::to_string(markers);
+    }
+  }
+
+  SetActive(m_newBest, false);
+  playLiHua = false;
+  if (qv::GameObject* root = m_ContentRoot.get()) root->SetLocalPosition({0, -m_DownValue});
+  if (Next* next = m_Next.get()) next->Init(2, NextValue());
+  m_State = GameState::None;
+  m_CombineTimes = 0;
+}
+
+int GamePlayManager::GetMissionNum() const {
+  const std::string name = m_NumberImage ? m_NumberImage->spriteName() : std::string();
+  int value = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+  if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+    DebugManager::Instance()->LogError("GetMissionNum m_NumberImage.sprite.name is error, value = " + name);
+    return -1;
+  }
+  return value;
+}
+
+int GamePlayManager::GetMapNumCount(int num) const {
+  int count = 0;
+  for (const auto& [column, bricks] : m_BricksDic) {
+    for (const auto& brick : bricks) {
+      if (brick && brick->m_Number == num) ++count;
+    }
+  }
+  return count;
+}
+
+void GamePlayManager::SetLevelUpContent(bool /*Leapfrogto*/) { m_isOpenLevelUpTip = true; }
