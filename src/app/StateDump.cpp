@@ -7,6 +7,7 @@
 
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
+#include "board/Next.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
@@ -51,6 +52,8 @@ void StateDump::AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scen
 
 void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
   const GamePlayManager& board = SceneManagerOrFresh<GamePlayManager>(scene);
+  out["state"] = GamePlayManager::StateName(board.m_State);
+  out["score"] = board.m_Score;
   out["downValue"] = board.m_DownValue;
   nlohmann::ordered_json columns = nlohmann::ordered_json::array();
   for (int column = 0; column < kColumns; ++column) {
@@ -64,6 +67,9 @@ void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
     columns.push_back(std::move(values));
   }
   out["columns"] = std::move(columns);
+  const Next* next = board.m_Next.get();
+  out["next"] = {{"index", next ? next->Index() : 0}, {"value", next ? next->Value() : 0}};
+  out["combineTimes"] = board.m_CombineTimes;
 }
 
 void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {

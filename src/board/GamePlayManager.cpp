@@ -1,5 +1,7 @@
 #include "board/GamePlayManager.h"
 
+#include <iterator>
+
 #include "board/Brick.h"
 #include "board/Next.h"
 #include "board/StackCreep.h"
@@ -17,6 +19,13 @@ void GamePlayManager::Init() {
   m_MousePos = {0, 0};
   if (qv::Text* coins = CoinsText.get()) coins->text = qv::Format("{0:N0}", {int64_t{GameDataManager::Instance()->m_Money}});
   DebugManager::Instance()->Log("Call ShowBannerAD");
+}
+
+const char* GamePlayManager::StateName(GameState state) {
+  static constexpr const char* kNames[] = {"None",  "CourseHandle", "StartWait",    "Handle",   "Check",      "Tween",
+                                           "Pause", "ContinueWait", "GameOver",     "LevelCourse", "LevelAnim"};
+  const auto index = static_cast<size_t>(state);
+  return index < std::size(kNames) ? kNames[index] : "None";
 }
 
 void GamePlayManager::Show() {

@@ -86,6 +86,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void Show();
   void Hide();
   GameState State() const { return m_State; }
+  // The state's name as declared ("StartWait").
+  static const char* StateName(GameState state);
 
   // State setters, with no other effect.
   void ChangeState(GameState state) { m_State = state; }

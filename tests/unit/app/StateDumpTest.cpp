@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/StateDump.h"
+#include "board/Next.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
@@ -44,6 +45,13 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   Brick& merged = AddBrick(*board, 3, 4);
   AddBrick(*board, 3, 16);
   driver_.scene().DestroyImmediate(merged.gameObject());
+  board->m_State = GamePlayManager::GameState::Check;
+  board->m_Score = 312;
+  board->m_CombineTimes = 7;
+  qv::GameObject& preview = driver_.scene().CreateObject("Next");
+  auto* next = preview.AddComponent<Next>();
+  next->Init(3, 64);
+  board->m_Next = next;
 
   const Json dump = Dump();
   EXPECT_EQ(dump["frame"], 30);
@@ -55,12 +63,18 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   EXPECT_DOUBLE_EQ(dump["downValue"].get<double>(), 37.5);
   EXPECT_EQ(dump["columns"], Json::parse("[[8,2],[],[],[1024,16],[]]"))
       << "top first, five columns, a destroyed brick is off the board";
+  EXPECT_EQ(dump["state"], "Check");
+  EXPECT_EQ(dump["score"], 312);
+  EXPECT_EQ(dump["next"], Json::parse(R"({"index":3,"value":64})"));
+  EXPECT_EQ(dump["combineTimes"], 7);
 }
 
 TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
   const Json dump = Dump();
   EXPECT_EQ(dump["columns"], Json::parse("[[],[],[],[],[]]"));
   EXPECT_EQ(dump["downValue"], 0);
+  EXPECT_EQ(dump["state"], "None");
+  EXPECT_EQ(dump["next"], Json::parse(R"({"index":0,"value":0})"));
   EXPECT_EQ(driver_.scene().FindComponent<GamePlayManager>(true), nullptr)
       << "reading the state must not add a manager to the game";
   // One line of JSON: what a reader of the runner's output splits on.
