@@ -117,7 +117,8 @@ KillHarnessResult RunKillHarness(const std::filesystem::path& file,
   std::uniform_int_distribution<int> delay(0, options.max_delay_us);
 
   while (result.kills < options.kills && result.finding == KillFinding::None) {
-    const int delay_us = right_after_start(random) ? early_delay(random) : delay(random);
+    const bool early = right_after_start(random);
+    const int delay_us = early ? early_delay(random) : delay(random);
     int fds[2];
     if (pipe(fds) != 0) {
       result.finding = KillFinding::StoreError;
@@ -130,12 +131,19 @@ KillHarnessResult RunKillHarness(const std::filesystem::path& file,
       RunWriter(file, options.policy, result.generation + 1, fds[1]);
     }
     close(fds[1]);
+    // Most kills count their delay from the writer's first save, so that they
+    // meet a writer in the middle of saving however slow the machine is; the
+    // early ones hit it while it opens the store.
+    int first_saved = result.generation;
+    if (!early && read(fds[0], &first_saved, sizeof first_saved) != sizeof first_saved) {
+      first_saved = result.generation;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
     kill(writer, SIGKILL);
     int status = 0;
     waitpid(writer, &status, 0);
     ++result.kills;
-    const int last_reported = LastReported(fds[0], result.generation);
+    const int last_reported = LastReported(fds[0], first_saved);
     close(fds[0]);
     if (last_reported > result.generation) ++result.kills_after_save;
 
