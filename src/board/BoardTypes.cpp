@@ -2,6 +2,7 @@
 
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
+#include "board/GamePlayManager.h"
 #include "board/Next.h"
 #include "board/Site.h"
 #include "board/SiteFactoryManager.h"
@@ -16,6 +17,26 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("m_Image", &Brick::m_Image)
       .Field("m_Time", &Brick::m_Time);
   types.Register<BricksFactoryManager>("BricksFactoryManager").Field("m_brick", &BricksFactoryManager::m_brick);
+  types.Register<GamePlayManager>("GamePlayManager")
+      .Field("m_Content", &GamePlayManager::m_Content)
+      .Field("m_ContentRoot", &GamePlayManager::m_ContentRoot)
+      .Field("m_Canvas", &GamePlayManager::m_Canvas)
+      .Field("m_Rect", &GamePlayManager::m_Rect)
+      .Field("m_Next", &GamePlayManager::m_Next)
+      .Field("m_ScoreText", &GamePlayManager::m_ScoreText)
+      .Field("m_MaxScoreText", &GamePlayManager::m_MaxScoreText)
+      .Field("CoinsText", &GamePlayManager::CoinsText)
+      .Field("m_newBest", &GamePlayManager::m_newBest)
+      .Field("m_ClassicUI", &GamePlayManager::m_ClassicUI)
+      .Field("m_LevelUI", &GamePlayManager::m_LevelUI)
+      .Field("m_NumberImage", &GamePlayManager::m_NumberImage)
+      .Field("m_MissionPos", &GamePlayManager::m_MissionPos)
+      .Field("m_MissionMerge", &GamePlayManager::m_MissionMerge)
+      .Field("m_MissionHave", &GamePlayManager::m_MissionHave)
+      .Field("m_MissionTypeImage", &GamePlayManager::m_MissionTypeImage)
+      .Field("m_MissionType", &GamePlayManager::m_MissionType)
+      .Field("m_NoticeDanger", &GamePlayManager::m_NoticeDanger)
+      .Field("m_MaxValue", &GamePlayManager::m_MaxValue);
   types.Register<Next>("Next").Field("m_Image", &Next::m_Image);
   types.Register<Site>("Site").Field("m_Array", &Site::m_Array).Field("m_Index", &Site::m_Index);
   types.Register<SiteFactoryManager>("SiteFactoryManager").Field("m_pre", &SiteFactoryManager::m_pre);
