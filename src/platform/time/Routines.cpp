@@ -25,7 +25,7 @@ RoutineId Routines::After(float seconds, std::function<void()> action, Component
     action();
     return false;
   };
-  return Start(Kind::Timed, due, 0, std::move(once), owner, std::move(name));
+  return Start(Kind::Stepped, due, 0, std::move(once), owner, std::move(name));
 }
 
 RoutineId Routines::NextFrame(std::function<void()> action, Component* owner) {
@@ -42,7 +42,7 @@ RoutineId Routines::AtEndOfFrame(std::function<void()> action, Component* owner)
 
 RoutineId Routines::Every(float interval, std::function<bool()> step, Component* owner, std::string name) {
   const float gap = std::max(0.0f, interval);
-  return Start(Kind::Repeating, clock_->time() + gap, gap, std::move(step), owner, std::move(name));
+  return Start(Kind::Stepped, clock_->time() + gap, gap, std::move(step), owner, std::move(name));
 }
 
 void Routines::Stop(RoutineId id) {

@@ -45,7 +45,8 @@ class Routines {
   bool HasEndOfFrame() const;
 
  private:
-  enum class Kind { Timed, Repeating, EndOfFrame };
+  // Stepped routines run in Update, the others after the frame is drawn.
+  enum class Kind { Stepped, EndOfFrame };
   struct Routine {
     RoutineId id;
     Kind kind;
