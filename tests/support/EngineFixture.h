@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/Engine.h"
@@ -9,20 +10,23 @@
 
 namespace qv::test {
 
+// A headless engine's options with an in-memory store, reading resources from
+// the folder given (the build's resources when none).
+inline EngineOptions HeadlessOptions(const std::filesystem::path& resources = {}) {
+  EngineOptions options;
+  options.headless = true;
+  options.memoryStore = true;
+  options.language = "en";
+  options.resourcesDir = resources;
+  return options;
+}
+
 // A headless engine with an in-memory store and an empty scene.
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() : engine_(Options()), scene_(std::make_unique<Scene>(engine_)) {
+  EngineFixture() : engine_(HeadlessOptions()), scene_(std::make_unique<Scene>(engine_)) {
     engine_.log.SetEcho(false);
     engine_.log.SetCapture(true);
-  }
-
-  static EngineOptions Options() {
-    EngineOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.language = "en";
-    return options;
   }
 
   // One step as the frame loop runs it, without widget events or drawing.

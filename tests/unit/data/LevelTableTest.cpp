@@ -123,18 +123,11 @@ TEST(LevelTableTest, HostileTextsGiveSoundTables) {
 // LoadJsonData against a resources folder of the test's own.
 class LevelLoadTest : public ::testing::Test {
  protected:
-  LevelLoadTest() : engine_(Options(folder_)), scene_(std::make_unique<qv::Scene>(engine_)) {
+  LevelLoadTest() : engine_(qv::test::HeadlessOptions(folder_.path())), scene_(std::make_unique<qv::Scene>(engine_)) {
     engine_.log.SetEcho(false);
     engine_.log.SetCapture(true);
     std::filesystem::create_directories(folder_.path() / "Json");
     levels_ = scene_->CreateObject("Levels").AddComponent<GameLevelManger>();
-  }
-  static qv::EngineOptions Options(const qv::test::TempFolder& folder) {
-    qv::EngineOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.resourcesDir = folder.path();
-    return options;
   }
   void WriteTable(const std::string& text) { qv::test::WriteBytes(folder_.path() / "Json" / "Level.json", text); }
   Lines ErrorLines() const {

@@ -117,19 +117,12 @@ TEST(ReadJsonParseTest, AMissionKindThatIsNotDeclaredIsKept) {
 // GetT reads "Json/<name>" from a resources folder of the test's own.
 class ReadJsonGetTest : public ::testing::Test {
  protected:
-  ReadJsonGetTest() : engine_(Options(folder_)), scene_(std::make_unique<qv::Scene>(engine_)) {
+  ReadJsonGetTest() : engine_(qv::test::HeadlessOptions(folder_.path())), scene_(std::make_unique<qv::Scene>(engine_)) {
     engine_.log.SetEcho(false);
     engine_.log.SetCapture(true);
     std::filesystem::create_directories(folder_.path() / "Json");
   }
 
-  static qv::EngineOptions Options(const qv::test::TempFolder& folder) {
-    qv::EngineOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.resourcesDir = folder.path();
-    return options;
-  }
   void Write(const std::string& name, const std::string& text) {
     qv::test::WriteBytes(folder_.path() / "Json" / (name + ".json"), text);
   }
