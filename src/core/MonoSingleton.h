@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 
 namespace Toolkit {
@@ -27,7 +28,10 @@ class MonoSingleton : public qv::Component {
     instanceIsNull = true;
   }
 
-  inline static T* s_Instance = nullptr;
+  // Checked: a manager registered by a search and destroyed before its
+  // creation step ever ran never gets its destruction step either, so the
+  // registration must not outlive it (nor the scene it was in).
+  inline static qv::Ref<T> s_Instance;
   inline static bool instanceIsNull = true;
   // Re-entrant: a manager created here runs Init, which may reach other
   // managers' Instance, and through them this one's again.
@@ -45,6 +49,7 @@ class MonoSingleton : public qv::Component {
 template <class T>
 T* MonoSingleton<T>::Instance() {
   std::lock_guard<std::recursive_mutex> lock(s_lock_instance);
+  if (!s_Instance) instanceIsNull = true;
   if (instanceIsNull) {
     qv::Scene* scene = qv::Scene::Current();
     if (!scene) return nullptr;
@@ -55,7 +60,7 @@ T* MonoSingleton<T>::Instance() {
     }
     static_cast<MonoSingleton<T>*>(found)->AppyInstance();
   }
-  return s_Instance;
+  return s_Instance.get();
 }
 
 template <class T>
@@ -69,7 +74,7 @@ qv::GameObject& MonoSingleton<T>::FindOrCreateObject(std::string_view name) {
 
 template <class T>
 void MonoSingleton<T>::AppyInstance() {
-  if (!instanceIsNull) return;
+  if (!instanceIsNull && s_Instance) return;
   s_Instance = static_cast<T*>(this);
   instanceIsNull = false;
 }

@@ -106,6 +106,33 @@ TEST_F(SingletonTest, ADestroyedRegistrationIsReplaced) {
   EXPECT_EQ(fresh->inits, 1);
 }
 
+TEST_F(SingletonTest, AManagerFoundButNeverCreatedIsNotKeptPastItsEnd) {
+  // As the scene comes up, an earlier object finds the manager and then hides
+  // the part of the scene it sits in (as start-up hides the board): the
+  // manager never gets its creation step, so no destruction step either, yet
+  // its registration must not outlive it.
+  struct Starter : qv::Component {
+    Radio* seen = nullptr;
+    void OnCreate() override {
+      seen = Radio::Instance();
+      gameObject().Child(0)->SetActive(false);
+    }
+  };
+  qv::GameObject& sceneRoot = scene_->CreateObject("Scene");
+  sceneRoot.SetActive(false);
+  Starter* starter = sceneRoot.AddComponent<Starter>();
+  qv::GameObject& board = scene_->CreateObject("Board", &sceneRoot);
+  Radio* placed = scene_->CreateObject("Holder", &board).AddComponent<Radio>();
+  sceneRoot.SetActive(true);
+  ASSERT_EQ(starter->seen, placed);
+
+  scene_->DestroyImmediate(sceneRoot);
+  Radio* next = Radio::Instance();
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->IsDestroyed());
+  EXPECT_EQ(next->gameObject().name(), "Main");
+}
+
 TEST_F(SingletonTest, TeardownReleasesEveryRegistration) {
   Radio::Instance();
   Ledger::Instance()->entries = 5;
