@@ -36,6 +36,8 @@ const char* Flags::Usage() {
          "  --script FILE         play the commands in FILE (needs --headless; see the README)\n"
          "  --pref KEY=T:VALUE    store KEY before start-up; T is i (whole number), f (number)\n"
          "                        or s (text); repeatable\n"
+         "  --start MODE          developer start: begin a game as soon as loading has finished\n"
+         "                        (0 classic, 1 hard, 2 levels)\n"
          "  --help                this text\n";
 }
 
@@ -58,6 +60,7 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
        }},
       {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
       {"--script", [&](const std::string& v) { flags.script = v; return !v.empty(); }},
+      {"--start", [&](const std::string& v) { int n = 0; return ParseNumber(v, n) && n >= 0 && n <= 2 && (flags.start = n, true); }},
       {"--pref",
        [&](const std::string& v) {
          auto assignment = PrefAssignment::Parse(v, reason);

@@ -23,6 +23,7 @@ struct Flags {
   int height = 800;
   std::filesystem::path script;           // headless runner: the commands to play
   std::vector<PrefAssignment> prefs;      // stored keys written before start-up
+  std::optional<int> start;               // developer start: the mode of a game begun after loading
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

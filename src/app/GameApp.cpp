@@ -2,14 +2,7 @@
 
 #include <SDL.h>
 
-#include "ads/AdsTypes.h"
-#include "app/DemoScene.h"
-#include "board/BoardTypes.h"
-#include "core/CoreTypes.h"
-#include "data/DataTypes.h"
-#include "data/LevelTypes.h"
-#include "platform/ui/UiTypes.h"
-#include "skins/SkinTypes.h"
+#include "app/GameTypes.h"
 
 GameApp::GameApp(const qv::EngineOptions& options)
     : engine_(options),
@@ -28,14 +21,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::Boot(std::string_view scenePath) {
-  qv::RegisterUiTypes(types_);
-  RegisterCoreTypes(types_);
-  RegisterSkinTypes(types_);
-  RegisterDataTypes(types_);
-  RegisterLevelTypes(types_);
-  RegisterBoardTypes(types_);
-  RegisterAdsTypes(types_);
-  RegisterDemo(types_, handlers_);
+  RegisterGame(types_, handlers_);
   return loader_->LoadScene(scenePath);
 }
 

@@ -50,6 +50,8 @@ bool ParseFraction(std::string_view text, float& out) {
   return ParseNumber(text, out) && out >= 0 && out <= 1;
 }
 
+bool IsBlockValue(int value) { return value >= 2 && value <= 8192 && (value & (value - 1)) == 0; }
+
 // Reads one line's command; the reason when it is not one.
 std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& reason) {
   const std::vector<std::string_view> words = Words(body);
@@ -92,6 +94,23 @@ std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& re
     command.frames = static_cast<int64_t>(std::ceil(seconds / qv::Clock::kStepSeconds - 1e-9));
     return command;
   }
+  if (name == "shoot") {
+    if (args != 1 || !ParseNumber(words[1], command.number) || command.number < 0 || command.number > 4) {
+      reason = "shoot needs a column from 0 to 4";
+      return std::nullopt;
+    }
+    command.kind = ScriptCommand::Kind::Shoot;
+    return command;
+  }
+  if (name == "next") {
+    if (args != 1 || !ParseNumber(words[1], command.number) || !IsBlockValue(command.number)) {
+      reason = "next needs a block value: a power of two from 2 to 8192";
+      return std::nullopt;
+    }
+    command.kind = ScriptCommand::Kind::Next;
+    return command;
+  }
+  if (name == "settle") return plain(ScriptCommand::Kind::Settle);
   if (name == "press") return point(ScriptCommand::Kind::Press);
   if (name == "move") return point(ScriptCommand::Kind::Move);
   if (name == "tap") return point(ScriptCommand::Kind::Tap);
@@ -102,7 +121,7 @@ std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& re
     // The handler text keeps its own spacing: it is checked by the handlers.
     command.call = std::string(Trim(Trim(body).substr(name.size())));
     if (command.call.empty()) {
-      reason = "call needs a handler, such as Demo.Tap()";
+      reason = "call needs a handler, such as GameManager.GameStart(0)";
       return std::nullopt;
     }
     command.kind = ScriptCommand::Kind::Call;

@@ -11,12 +11,13 @@
 
 // One line of a headless runner script, read and checked.
 struct ScriptCommand {
-  enum class Kind { Frames, Press, Move, Release, Tap, Call, Dump, Quit };
+  enum class Kind { Frames, Press, Move, Release, Tap, Shoot, Settle, Next, Call, Dump, Quit };
 
   Kind kind = Kind::Frames;
   int line = 0;          // 1-based, for messages
   int64_t frames = 0;    // Frames: "frames N" and "seconds S" (in whole steps)
   qv::Vec2 viewport;     // Press, Move, Tap: fractions of the screen, (0,0) bottom-left
+  int number = 0;        // Shoot: the column 0..4; Next: the block value
   std::string call;      // Call: "Class.Method(args)" as written
 };
 

@@ -1,6 +1,28 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameApp.h"
+#include "board/GamePlayManager.h"
+#include "board/Next.h"
+#include "platform/Engine.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+// Shots press this high up the screen: low, clear of the HUD.
+constexpr float kShotViewportY = 0.2f;
+// settle gives up after this much game time.
+constexpr double kSettleSeconds = 30;
+
+// The board has come to rest: nothing moves and it waits for the player or
+// has stopped.
+bool AtRest(const GamePlayManager& board) {
+  using State = GamePlayManager::GameState;
+  const State state = board.State();
+  if (state == State::Tween || state == State::Check || state == State::Pause || state == State::LevelAnim) return false;
+  return !board.AnyBrickAnimating();
+}
+
+}  // namespace
 
 bool ScriptRunner::Check(const std::vector<ScriptCommand>& commands, std::string& error) const {
   for (const ScriptCommand& command : commands) {
@@ -27,6 +49,26 @@ bool ScriptRunner::RunFrames(int64_t frames) {
   return !app_->loop().quitting();
 }
 
+bool ScriptRunner::Shoot(int column) {
+  qv::Engine& engine = app_->engine();
+  const qv::Vec2 centre = GamePlayManager::Instance()->TouchColumnCentre(column);
+  const float screenX = engine.renderer().mapping().DesignToScreen(centre).x;
+  const float screenY = engine.input.ViewportToScreen({0, kShotViewportY}).y;
+  engine.input.PointerDown({screenX, screenY});
+  if (!RunFrames(1)) return false;
+  engine.input.PointerUp({screenX, screenY});
+  return RunFrames(1);
+}
+
+bool ScriptRunner::Settle() {
+  const auto limit = static_cast<int64_t>(kSettleSeconds / qv::Clock::kStepSeconds);
+  for (int64_t frame = 0; frame < limit; ++frame) {
+    if (AtRest(*GamePlayManager::Instance())) return true;
+    if (!RunFrames(1)) return false;
+  }
+  return true;
+}
+
 bool ScriptRunner::Execute(const ScriptCommand& command) {
   qv::Input& input = app_->engine().input;
   switch (command.kind) {
@@ -47,6 +89,13 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
       if (!RunFrames(1)) return false;
       input.PointerUp(input.pointerPosition());
       return RunFrames(1);
+    case ScriptCommand::Kind::Shoot:
+      return Shoot(command.number);
+    case ScriptCommand::Kind::Settle:
+      return Settle();
+    case ScriptCommand::Kind::Next:
+      if (Next* next = GamePlayManager::Instance()->m_Next.get()) next->Init(next->Index(), command.number);
+      return true;
     case ScriptCommand::Kind::Call:
       app_->handlers().Call(command.call);
       return !app_->loop().quitting();

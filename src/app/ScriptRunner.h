@@ -27,6 +27,10 @@ class ScriptRunner {
  private:
   // False once the game is quitting.
   bool RunFrames(int64_t frames);
+  // Press and release over the middle of a board column.
+  bool Shoot(int column);
+  // Runs until the board is at rest, at most 30 s of game time.
+  bool Settle();
   // False when the script ends here.
   bool Execute(const ScriptCommand& command);
 

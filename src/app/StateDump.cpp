@@ -7,6 +7,7 @@
 
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "board/Next.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
@@ -70,6 +71,8 @@ void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
   const Next* next = board.m_Next.get();
   out["next"] = {{"index", next ? next->Index() : 0}, {"value", next ? next->Value() : 0}};
   out["combineTimes"] = board.m_CombineTimes;
+  const MoneyManager& coin = SceneManagerOrFresh<MoneyManager>(scene);
+  out["coin"] = {{"state", coin.State()}, {"array", coin.Array()}, {"index", coin.Index()}};
 }
 
 void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeveloperStart.h"
 #include "app/Flags.h"
 #include "app/GameApp.h"
 #include "app/PrefAssignment.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   app.engine().log.Info("seed " + std::to_string(options.seed));
   ApplyPrefAssignments(flags->prefs, app.engine().prefs());
   if (!app.Boot()) return 1;
+  if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
 
   if (script) {
     ScriptRunner runner(app, std::cout, StateDump(flags->prefs));

@@ -3,9 +3,13 @@
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "board/Next.h"
+#include "board/ScoreHitManager.h"
+#include "board/ScoreTweener.h"
 #include "board/Site.h"
 #include "board/SiteFactoryManager.h"
+#include "board/TextTweener.h"
 #include "platform/scene/TypeRegistry.h"
 
 void RegisterBoardTypes(qv::TypeRegistry& types) {
@@ -36,8 +40,33 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("m_MissionTypeImage", &GamePlayManager::m_MissionTypeImage)
       .Field("m_MissionType", &GamePlayManager::m_MissionType)
       .Field("m_NoticeDanger", &GamePlayManager::m_NoticeDanger)
+      .Field("m_TextTweener", &GamePlayManager::m_TextTweener)
+      .Field("m_NextOne", &GamePlayManager::m_NextOne)
+      .Field("m_example", &GamePlayManager::m_example)
+      .Field("particleFireWork", &GamePlayManager::particleFireWork)
+      .Field("CoinPrefab", &GamePlayManager::CoinPrefab)
+      .Field("StartTrans", &GamePlayManager::StartTrans)
+      .Field("EndTrans", &GamePlayManager::EndTrans)
+      .Field("ParentTrans", &GamePlayManager::ParentTrans)
       .Field("m_MaxValue", &GamePlayManager::m_MaxValue);
+  types.Register<MoneyManager>("MoneyManager")
+      .Field("m_Time", &MoneyManager::m_Time)
+      .Field("m_Money", &MoneyManager::m_Money);
   types.Register<Next>("Next").Field("m_Image", &Next::m_Image);
+  types.Register<ScoreHitManager>("ScoreHitManager").Field("m_ScoreHit", &ScoreHitManager::m_ScoreHit);
+  types.Register<ScoreTweener>("ScoreTweener")
+      .Field("m_Score", &ScoreTweener::m_Score)
+      .Field("m_time", &ScoreTweener::m_time)
+      .Field("m_Offset", &ScoreTweener::m_Offset);
   types.Register<Site>("Site").Field("m_Array", &Site::m_Array).Field("m_Index", &Site::m_Index);
   types.Register<SiteFactoryManager>("SiteFactoryManager").Field("m_pre", &SiteFactoryManager::m_pre);
+  types.Register<TextTweener>("TextTweener")
+      .Field("m_Object", &TextTweener::m_Object)
+      .Field("m_MinValue", &TextTweener::m_MinValue)
+      .Field("m_MaxValue", &TextTweener::m_MaxValue)
+      .Field("m_ChangeValue", &TextTweener::m_ChangeValue)
+      .Field("m_Value", &TextTweener::m_Value)
+      .Field("m_Play", &TextTweener::m_Play)
+      .Field("m_Time", &TextTweener::m_Time)
+      .Field("m_Delay", &TextTweener::m_Delay);
 }

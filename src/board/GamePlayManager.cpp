@@ -2,22 +2,29 @@
 
 #include <iterator>
 
+#include "ads/ADScript.h"
 #include "board/Brick.h"
 #include "board/Next.h"
 #include "board/StackCreep.h"
+#include "board/TextTweener.h"
 #include "board/TouchColumns.h"
 #include "core/DebugManager.h"
+#include "core/GameManager.h"
+#include "board/SiteFactoryManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
+#include "ui/GameUIManager.h"
 
 void GamePlayManager::Init() {
   RefreshInitInfo();
   Hide();
   if (m_Rect.IsUnset() && m_Canvas) m_Rect = m_Canvas->GetComponent<qv::RectTransform>();
   m_MousePos = {0, 0};
-  if (qv::Text* coins = CoinsText.get()) coins->text = qv::Format("{0:N0}", {int64_t{GameDataManager::Instance()->m_Money}});
+  RefreshCoins();
+  ADScript::Instance()->Init();
   DebugManager::Instance()->Log("Call ShowBannerAD");
 }
 
@@ -38,6 +45,9 @@ void GamePlayManager::Hide() {
 
 void GamePlayManager::OnFrame() {
   switch (m_State) {
+    case GameState::CourseHandle:
+      CourseHandle();
+      break;
     case GameState::StartWait:
       Aim(true);
       break;
@@ -56,6 +66,29 @@ void GamePlayManager::OnFrame() {
     default:
       break;
   }
+  RefreshGamingLevelUINum();
+}
+
+void GamePlayManager::RefreshGamingLevelUINum() {
+  if (GameDataManager::Instance()->m_GameMode != 2 || !m_NumberImage) return;
+  const qv::GameObject* first = m_NumberImage->gameObject().Child(0);
+  qv::Text* counter = first ? first->GetComponent<qv::Text>() : nullptr;
+  if (!counter) return;
+  const int value = GetMissionNum();
+  const auto made = m_BrickNumDic.find(value);
+  switch (GameLevelManger::Instance()->m_CurMission) {
+    case Missiontype::Existnum:
+      counter->text = std::to_string(GetMapNumCount(value));
+      break;
+    case Missiontype::Mergenum:
+      if (made != m_BrickNumDic.end()) counter->text = std::to_string(made->second);
+      break;
+    case Missiontype::Position:
+      if (made != m_BrickNumDic.end()) counter->text = std::to_string(SiteFactoryManager::Instance()->GetCompleteNum());
+      break;
+    default:
+      break;
+  }
 }
 
 void GamePlayManager::UpdatePointer() {
@@ -66,11 +99,15 @@ void GamePlayManager::UpdatePointer() {
 
 int GamePlayManager::calculateIndex() const { return TouchColumnAt(m_MousePos.x); }
 
-// The first shot also stops the waiting hint and shows a due speed-up
-// banner; both come with the HUD.
-void GamePlayManager::Aim(bool /*firstShot*/) {
+qv::Vec2 GamePlayManager::TouchColumnCentre(int column) const {
+  const auto localX = static_cast<float>(kTouchLeftEdge + kTouchColumnWidth * (column + 0.5));
+  const qv::RectTransform* rect = m_Rect.get();
+  return rect ? rect->gameObject().LocalToWorld({localX, 0}) : qv::Vec2{localX, 0};
+}
+
+void GamePlayManager::Aim(bool firstShot) {
   Next* next = m_Next.get();
-  if (!next) return;
+  if (!next || GameUIManager::Instance()->UIState()) return;
   const qv::Input& input = engine().input;
   UpdatePointer();
   if (input.GetPointerDown() && PressArmsAim(input.ViewportPosition().y)) {
@@ -84,7 +121,30 @@ void GamePlayManager::Aim(bool /*firstShot*/) {
   }
   if (!input.GetPointerUp()) return;
   m_CombineOneTimes = 0;
+  // The first shot also ends the hint. (A due speed-up banner shows here
+  // too, once the banner is built.)
+  if (firstShot) {
+    if (TextTweener* hint = m_TextTweener.get()) {
+      hint->Stop();
+      hint->Hide();
+    }
+  }
   Selected(calculateIndex(), next->Value());
+  m_Press = false;
+}
+
+void GamePlayManager::CourseHandle() {
+  Next* next = m_Next.get();
+  if (!next || GameUIManager::Instance()->ISMessagePanel()) return;
+  const qv::Input& input = engine().input;
+  if (input.GetPointerDown() && PressInTutorialLane(input.ViewportPosition())) {
+    m_Press = true;
+    next->Init(2, next->Value());
+  }
+  if (!m_Press || !input.GetPointerUp()) return;
+  m_CombineOneTimes = 0;
+  Selected(next->Index(), next->Value());
+  GameManager::Instance()->CompleteCourse();
   m_Press = false;
 }
 
@@ -95,9 +155,34 @@ void GamePlayManager::Movement() {
 
 void GamePlayManager::GameStartForWait() {
   const GameDataManager& data = *GameDataManager::Instance();
-  // Before the classic tutorial is done the tutorial shot takes the board.
-  // Hard and level games wait for the first shot once their mission banner
-  // has played; the banner, the hint and the tutorial hand come with the
-  // panels and the HUD, so for now the board waits at once.
-  m_State = data.m_GameMode == 0 && !data.m_Course ? GameState::CourseHandle : GameState::StartWait;
+  if (data.m_GameMode != 0) {
+    GameUIManager::Instance()->ShowMissionUI([this] {
+      ShowHint(true);
+      m_State = GameState::StartWait;
+    });
+  } else if (!data.m_Course) {
+    ShowHint(false);
+    m_State = GameState::CourseHandle;
+  } else {
+    ShowHint(true);
+    m_State = GameState::StartWait;
+  }
+}
+
+void GamePlayManager::ShowHint(bool shown) {
+  TextTweener* hint = m_TextTweener.get();
+  if (!hint) return;
+  if (shown) {
+    hint->Show(-1, 0);
+  } else {
+    hint->Hide();
+  }
+}
+
+void GamePlayManager::GamePlay() {
+  // Before the first shot the board waits for it again; after it, pending
+  // animations finish and merges are checked before aiming resumes.
+  const TextTweener* hint = m_TextTweener.get();
+  const bool beforeFirstShot = hint && hint->gameObject().activeSelf();
+  m_State = beforeFirstShot ? GameState::StartWait : GameState::Tween;
 }

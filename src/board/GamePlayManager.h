@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "board/MergePass.h"
@@ -9,12 +10,14 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/time/Routines.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 class Brick;
 class Next;
+class TextTweener;
 
 // The board: five columns of numbered bricks under the ceiling, the preview
 // of the next brick, and the score and mission displays. Every step it runs
@@ -55,6 +58,19 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   qv::Ref<qv::Image> m_MissionTypeImage;
   qv::Ref<qv::GameObject> m_MissionType;
   qv::Ref<qv::GameObject> m_NoticeDanger;
+  qv::Ref<TextTweener> m_TextTweener;  // the hint pulsing until the first shot
+  qv::Ref<qv::Image> m_NextOne;
+  qv::Ref<qv::Image> m_example;  // takes m_NextOne's picture at every rebuild
+  qv::Ref<qv::GameObject> particleFireWork;  // the new-best fireworks
+  // The coin that flies from the board to the counter: its template path
+  // and where it starts, ends and is drawn.
+  std::string CoinPrefab;
+  qv::Ref<qv::GameObject> StartTrans;
+  qv::Ref<qv::GameObject> EndTrans;
+  qv::Ref<qv::GameObject> ParentTrans;
+
+  static constexpr int GiveMoneyForCombineTimes = 15;  // merges before a coin is offered
+  qv::RoutineId co = 0;  // the coin fly while it runs
 
   int GetMoney = 0;  // coins gained in this game
   bool GameWin = false;
@@ -101,8 +117,15 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
 
   // Arms a new or restored game: waiting for the first shot.
   void GameStartForWait();
+  // Back to play after the pause panel.
+  void GamePlay();
   // The column under m_MousePos.
   int calculateIndex() const;
+  // Where the middle of a touch column lies in the world (design units), for
+  // whatever shoots without a finger: the runner, tests, bots.
+  qv::Vec2 TouchColumnCentre(int column) const;
+  // Some brick is still moving, swelling or sinking.
+  bool AnyBrickAnimating() const;
 
   // Shoots a brick of the value into the column.
   void Selected(int array, int value);
@@ -112,6 +135,15 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void Tween();
   void BrickCombine();
   void RefreshScore();
+  // The floating score of a merge, outside level mode.
+  void ShowScoreTweener(int score, qv::Vec2 position);
+  // The level mission's progress counter, every frame in level mode.
+  void RefreshGamingLevelUINum();
+  // The coin counter shows the coin total.
+  void RefreshCoins();
+  // Offers a coin under a column once enough merges were made.
+  void GiveMoney();
+  int RandomMoneyArray();
   // Counts a value made by a merge; keys the rebuild did not set up are
   // reported and not counted.
   void AddBrickNumDic(int key);
@@ -132,10 +164,17 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void OnFrame() override;
 
  private:
+  // The classic tutorial's guided shot: the middle column only.
+  void CourseHandle();
   void Aim(bool firstShot);
+  void PickUpCoin();
+  // Shows (until stopped) or hides the hint.
+  void ShowHint(bool shown);
+  void FollowCoinUp();
+  void CoinAnim();
+  int ColumnLength(int array) const;
   void UpdatePointer();
   void Movement();
-  bool AnyBrickAnimating() const;
   MergeBoard BoardModel() const;
   void ApplySettle(const SettleResult& settle);
   void ApplyMerges(const MergeBoard& board, const MergePassResult& result);

@@ -4,9 +4,14 @@
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "board/Next.h"
+#include "board/ScoreHitManager.h"
+#include "board/tool.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "platform/Engine.h"
+#include "platform/text/Format.h"
 
 void GamePlayManager::Selected(int array, int value) {
   if (Next* next = m_Next.get()) next->Init(2, NextValue());
@@ -62,6 +67,7 @@ void GamePlayManager::Check() {
   if (m_Hit) {
     m_Hit = false;
     m_DownValue = std::max(0.0f, m_DownValue - m_HitValue);
+    PickUpCoin();
   }
   MergeBoard board = BoardModel();
   const MergePass pass({m_MaxValue, m_MaxValueScore, m_CombineValue});
@@ -69,6 +75,7 @@ void GamePlayManager::Check() {
   ApplySettle(result.m_Settle);
   switch (result.m_Outcome) {
     case MergePassResult::Outcome::Settled:
+      FollowCoinUp();
       RefreshScore();
       m_State = GameState::Tween;
       break;
@@ -78,6 +85,7 @@ void GamePlayManager::Check() {
       }
       break;
     case MergePassResult::Outcome::NothingToMerge:
+      GiveMoney();
       m_State = GameState::Handle;
       break;
     case MergePassResult::Outcome::Merges:
@@ -88,6 +96,13 @@ void GamePlayManager::Check() {
 }
 
 void GamePlayManager::ApplySettle(const SettleResult& settle) {
+  // Each grown brick shows its score where it stands before the gaps close.
+  const qv::Vec2 rootPosition = m_ContentRoot ? m_ContentRoot->localPosition() : qv::Vec2{};
+  for (const GrownCell& grown : settle.m_Grown) {
+    if (const Brick* brick = At(grown.m_Pos)) {
+      ShowScoreTweener(grown.m_ScoreShown, brick->gameObject().localPosition() + rootPosition);
+    }
+  }
   // Bottom up within a column, so the upper positions stay valid.
   for (const CellPos pos : settle.m_Removed) {
     Brick* brick = At(pos);
@@ -134,6 +149,72 @@ void GamePlayManager::ApplyMerges(const MergeBoard& board, const MergePassResult
   }
 }
 
+// A shot into the column of a shown coin collects it, merge or not.
+void GamePlayManager::PickUpCoin() {
+  MoneyManager& coin = *MoneyManager::Instance();
+  if (m_LasetSelect != coin.Array() || !coin.State()) return;
+  coin.ShowTweener();
+  GameDataManager::Instance()->CollectMoney(1);
+  GetMoney += 1;
+  CoinAnim();
+  m_CombineTimes = 0;
+}
+
+// The collected coin flies to the counter, which shows the new total when
+// it arrives.
+void GamePlayManager::CoinAnim() {
+  if (!StartTrans || !EndTrans) return;
+  co = tool::DiamondAnim(CoinPrefab, ParentTrans.get(), 1, StartTrans->worldPosition(), EndTrans->worldPosition(),
+                         [this] {
+                           RefreshCoins();
+                           co = 0;
+                         },
+                         this);
+}
+
+// Bricks of the coin's column were removed: it stays under the column's end.
+void GamePlayManager::FollowCoinUp() {
+  MoneyManager& coin = *MoneyManager::Instance();
+  if (!coin.State() || coin.Tween()) return;
+  coin.MoveTarget(coin.Array(), ColumnLength(coin.Array()));
+}
+
+int GamePlayManager::ColumnLength(int array) const {
+  const auto column = m_BricksDic.find(array);
+  return column == m_BricksDic.end() ? 0 : static_cast<int>(column->second.size());
+}
+
+void GamePlayManager::GiveMoney() {
+  if (GameDataManager::Instance()->m_GameMode == 2 || m_CombineTimes < GiveMoneyForCombineTimes) return;
+  MoneyManager& coin = *MoneyManager::Instance();
+  if (coin.State()) return;
+  const int array = RandomMoneyArray();
+  coin.Show(array, ColumnLength(array));
+}
+
+int GamePlayManager::RandomMoneyArray() {
+  // A uniform draw among the columns of at most six bricks: the same as
+  // drawing again until one is accepted, without looping for ever when none
+  // is (the game-over test normally rules that out before a coin is offered).
+  std::vector<int> open;
+  for (int array = 0; array < kMergeColumns; ++array) {
+    if (ColumnLength(array) <= 6) open.push_back(array);
+  }
+  if (open.empty()) return engine().random.Range(0, kMergeColumns);
+  return open[static_cast<size_t>(engine().random.Range(0, static_cast<int>(open.size())))];
+}
+
+void GamePlayManager::ShowScoreTweener(int score, qv::Vec2 position) {
+  if (GameDataManager::Instance()->m_GameMode == 2) return;
+  ScoreHitManager::Instance()->ShowScore(score, position);
+}
+
+void GamePlayManager::RefreshCoins() {
+  if (qv::Text* coins = CoinsText.get()) {
+    coins->text = qv::Format("{0:N0}", {int64_t{GameDataManager::Instance()->m_Money}});
+  }
+}
+
 void GamePlayManager::BrickCombine() {
   ++m_CombineOneTimes;
   ++m_CombineTimes;
@@ -148,6 +229,7 @@ void GamePlayManager::RefreshScore() {
   if (playLiHua) return;
   playLiHua = true;
   if (qv::GameObject* badge = m_newBest.get()) badge->SetActive(true);
+  if (qv::GameObject* fireworks = particleFireWork.get()) fireworks->SetActive(true);
 }
 
 void GamePlayManager::AddBrickNumDic(int key) {

@@ -6,6 +6,7 @@
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "board/Next.h"
 #include "board/NextValueDraw.h"
 #include "board/SiteFactoryManager.h"
@@ -138,11 +139,14 @@ void GamePlayManager::RefreshInitInfo() {
     }
   }
 
+  SetActive(particleFireWork, false);
   SetActive(m_newBest, false);
   playLiHua = false;
   if (qv::GameObject* root = m_ContentRoot.get()) root->SetLocalPosition({0, -m_DownValue});
   if (Next* next = m_Next.get()) next->Init(2, NextValue());
   m_State = GameState::None;
+  MoneyManager::Instance()->Hide();
+  if (m_example && m_NextOne) m_example->sprite = m_NextOne->sprite;
   m_CombineTimes = 0;
 }
 

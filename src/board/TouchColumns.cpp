@@ -12,3 +12,7 @@ int TouchColumnAt(float localX) {
 }
 
 bool PressArmsAim(float viewportY) { return viewportY <= kHighestAimingPress; }
+
+bool PressInTutorialLane(qv::Vec2 viewport) {
+  return viewport.x > 0.4f && viewport.x < 0.6f && PressArmsAim(viewport.y);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Vec2.h"
+
 // The touch rectangle of the board: five columns, each 101 units wide, side by
 // side from x = -252.5 to +252.5 in the rectangle's local space.
 inline constexpr int kTouchColumnCount = 5;
@@ -16,3 +18,7 @@ int TouchColumnAt(float localX);
 
 // Whether a press at this viewport height arms the aim.
 bool PressArmsAim(float viewportY);
+
+// Whether a press at this viewport position may take the classic tutorial's
+// shot: the middle fifth of the width, below the HUD.
+bool PressInTutorialLane(qv::Vec2 viewport);

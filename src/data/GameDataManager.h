@@ -255,8 +255,10 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // place of the classic ones Load installed.
   void RestoreStoredLevel();
 
- private:
+  // The store the player data lives in (the engine's unless a test gave one).
   qv::PreferenceStore& Prefs() const;
+
+ private:
   void StoreIntAtOnce(std::string_view key, int value) const;
   void LoadOwnedSkins();
   void LoadSelectedSkin();

@@ -3,65 +3,41 @@
 #include <vector>
 
 #include "board/Brick.h"
-#include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "board/Next.h"
 #include "data/GameDataManager.h"
-#include "data/GameLevelManger.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "skins/ConfigeManager.h"
 #include "support/GameDriver.h"
 
 namespace {
 
 using State = GamePlayManager::GameState;
 
-// A board laid out in code over the booted game: the touch canvas, the
-// stack container with the brick factory, the preview and the score text,
-// with the managers brought up in the start-up order.
+// The real game, started in classic mode as the developer start does, with
+// the tutorial done unless a test stores otherwise; the board of a test
+// comes in through stored keys, as a player's saved game would.
 class BoardPlayTest : public ::testing::Test {
  protected:
-  void Boot(std::function<void(qv::PreferenceStore&)> stored) {
+  void Boot(std::function<void(qv::PreferenceStore&)> stored, bool tutorialDone = true) {
     DriverOptions options;
-    options.storedData = [stored](qv::PreferenceStore& prefs) {
-      prefs.SetInt("COURSE", 1);
+    options.startMode = 0;
+    options.storedData = [stored, tutorialDone](qv::PreferenceStore& prefs) {
+      prefs.SetInt("COURSE", tutorialDone ? 1 : 0);
+      prefs.SetInt("userID", 1);
       if (stored) stored(prefs);
     };
     driver_ = std::make_unique<GameDriver>(options);
-    qv::Scene& scene = driver_->scene();
-    qv::GameObject& canvas = scene.CreateObject("BoardCanvas");
-    canvas.AddComponent<qv::RectTransform>()->size = {720, 1280};
-    qv::GameObject& content = scene.CreateObject("Content", &canvas);
-    qv::GameObject& root = scene.CreateObject("ContentRoot", &content);
-    root.SetActive(false);
-    root.AddComponent<BricksFactoryManager>();
-    root.SetActive(true);
-    qv::GameObject& preview = scene.CreateObject("Next", &content);
-    preview.SetActive(false);
-    preview.AddComponent<qv::RectTransform>();
-    auto* previewImage = preview.AddComponent<qv::Image>();
-    auto* next = preview.AddComponent<Next>();
-    next->m_Image = previewImage;
-    qv::GameObject& score = scene.CreateObject("Score", &content);
-    score_ = score.AddComponent<qv::Text>();
+    ASSERT_TRUE(driver_->booted());
+    board_ = GamePlayManager::Instance();
+    // Loading, then the closing of the panel over the board.
+    for (int i = 0; i < 60 * 10 && !Playing(); ++i) driver_->RunFrames(1);
+    ASSERT_TRUE(Playing()) << "the game never started; state " << GamePlayManager::StateName(board_->State());
+    score_ = board_->m_ScoreText.get();
+  }
 
-    qv::GameObject& boardObject = scene.CreateObject("Board");
-    boardObject.SetActive(false);
-    board_ = boardObject.AddComponent<GamePlayManager>();
-    board_->m_Content = &content;
-    board_->m_ContentRoot = &root;
-    board_->m_Canvas = &canvas;
-    board_->m_Next = next;
-    board_->m_ScoreText = score_;
-    boardObject.SetActive(true);
-
-    ConfigeManager::Instance()->Init();
-    GameDataManager::Instance()->Init();
-    GameLevelManger::Instance()->Init();
-    board_->Init();
-    board_->Show();
-    board_->GameStartForWait();
+  bool Playing() const {
+    return board_->State() == State::StartWait || board_->State() == State::CourseHandle;
   }
 
   std::vector<int> Column(int c) {
@@ -70,17 +46,10 @@ class BoardPlayTest : public ::testing::Test {
     return values;
   }
 
-  // A press low on the screen over the column, and its release.
-  void Shoot(int column) {
-    const qv::Vec2 at{static_cast<float>(column - 2) * 101, -560};
-    driver_->Press(at);
-    driver_->RunFrames(1);
-    driver_->Release();
-    driver_->RunFrames(1);
-  }
+  void Shoot(int column) { driver_->Shoot(column); }
 
   void RunUntilAiming() {
-    for (int i = 0; i < 600 && board_->State() != State::Handle; ++i) driver_->RunFrames(1);
+    driver_->Settle();
     ASSERT_EQ(board_->State(), State::Handle);
   }
 
@@ -130,10 +99,11 @@ TEST_F(BoardPlayTest, AShotFliesUpAndMergesIntoAChain) {
 TEST_F(BoardPlayTest, ThePreviewFollowsThePointerAndReturnsToTheMiddleAfterAShot) {
   Boot(nullptr);
   Next* next = board_->m_Next.get();
-  driver_->Press({-202, -560});
+  // The touch columns lie over the brick columns, 118 design units apart.
+  driver_->Press({-236, -560});
   driver_->RunFrames(1);
   EXPECT_EQ(next->Index(), 0);
-  driver_->Move({203, -560});
+  driver_->Move({236, -560});
   driver_->RunFrames(1);
   EXPECT_EQ(next->Index(), 4);
   driver_->Release();
@@ -165,6 +135,90 @@ TEST_F(BoardPlayTest, TheStackCreepsWhileAimingAndAShotPushesItBack) {
   Shoot(3);
   RunUntilAiming();
   EXPECT_LT(board_->m_DownValue, crept) << "the landing pushes the stack back 12 units";
+}
+
+TEST_F(BoardPlayTest, AfterFifteenMergesACoinWaitsUnderAColumnAndTheNextShotThereCollectsIt) {
+  Boot([](qv::PreferenceStore& prefs) {
+    prefs.SetInt("BRICKCOUNT", 2);
+    prefs.SetString("0", "2:4");
+    prefs.SetInt("MONEY", 40);
+  });
+  MoneyManager& coin = *MoneyManager::Instance();
+  board_->m_CombineTimes = GamePlayManager::GiveMoneyForCombineTimes - 1;
+  board_->m_Next->Init(2, 64);
+  Shoot(4);
+  RunUntilAiming();
+  EXPECT_FALSE(coin.State()) << "fourteen merges are not enough";
+
+  board_->m_CombineTimes = GamePlayManager::GiveMoneyForCombineTimes;
+  board_->m_Next->Init(2, 128);
+  Shoot(4);
+  RunUntilAiming();
+  ASSERT_TRUE(coin.State()) << "a move that merged nothing offers the coin";
+  const int column = coin.Array();
+  EXPECT_EQ(coin.Index(), static_cast<int>(Column(column).size())) << "in the slot below the column's last brick";
+  ASSERT_TRUE(coin.m_Money);
+  EXPECT_EQ(coin.m_Money->localPosition(), Brick::SlotOf(column, coin.Index()));
+
+  board_->m_Next->Init(2, 256);
+  Shoot(column);
+  RunUntilAiming();
+  EXPECT_FALSE(coin.State());
+  EXPECT_EQ(GameDataManager::Instance()->m_Money, 41);
+  EXPECT_EQ(GameDataManager::Instance()->m_getMoney, 1);
+  EXPECT_EQ(board_->GetMoney, 1);
+  EXPECT_EQ(board_->m_CombineTimes, 0) << "the next coin needs fifteen merges more";
+  driver_->RunSeconds(1.5);
+  ASSERT_NE(board_->CoinsText.get(), nullptr);
+  EXPECT_EQ(board_->CoinsText->text, "41") << "the counter shows the total once the flying coin arrives";
+}
+
+TEST_F(BoardPlayTest, ACoinFollowsItsColumnUpWhenBricksOfItMergeAway) {
+  // Column 3 holds [2, 16]; a 2 shot into column 4 pulls column 3's 2 to the
+  // right, so column 3 shrinks to one brick and the coin rises one slot.
+  Boot([](qv::PreferenceStore& prefs) {
+    prefs.SetInt("BRICKCOUNT", 2);
+    prefs.SetString("3", "2:16");
+  });
+  MoneyManager& coin = *MoneyManager::Instance();
+  coin.Show(3, 2);
+  board_->m_Next->Init(2, 2);
+  Shoot(4);
+  RunUntilAiming();
+  EXPECT_EQ(Column(3), (std::vector<int>{16}));
+  EXPECT_EQ(Column(4), (std::vector<int>{4}));
+  EXPECT_TRUE(coin.State()) << "a shot elsewhere leaves the coin on the board";
+  EXPECT_EQ(coin.Array(), 3);
+  EXPECT_EQ(coin.Index(), 1);
+  driver_->RunSeconds(1);
+  EXPECT_FALSE(coin.Tween()) << "the coin rises in one second";
+  EXPECT_EQ(coin.m_Money->localPosition(), Brick::SlotOf(3, 1));
+}
+
+TEST_F(BoardPlayTest, LevelGamesNeverOfferACoin) {
+  Boot(nullptr);
+  GameDataManager::Instance()->m_GameMode = 2;
+  board_->m_CombineTimes = 40;
+  board_->GiveMoney();
+  EXPECT_FALSE(MoneyManager::Instance()->State());
+}
+
+TEST_F(BoardPlayTest, TheTutorialShotTakesOnlyAPressInTheMiddleAndCompletesTheTutorial) {
+  Boot(nullptr, /*tutorialDone=*/false);
+  ASSERT_EQ(board_->State(), State::CourseHandle);
+  EXPECT_EQ(board_->m_Next->Value(), 2) << "every tutorial brick is a 2";
+  driver_->Press(driver_->ViewportToDesign({0.15f, 0.2f}));
+  driver_->RunFrames(1);
+  driver_->Release();
+  driver_->RunFrames(1);
+  EXPECT_EQ(board_->State(), State::CourseHandle) << "a press beside the middle fifth is no shot";
+  for (int c = 0; c < 5; ++c) EXPECT_TRUE(Column(c).empty());
+
+  Shoot(2);
+  EXPECT_EQ(Column(2).size(), 1u);
+  EXPECT_TRUE(GameDataManager::Instance()->m_Course);
+  EXPECT_EQ(driver_->prefs().GetInt("COURSE"), 1) << "stored at once";
+  RunUntilAiming();
 }
 
 }  // namespace

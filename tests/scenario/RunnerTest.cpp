@@ -46,10 +46,8 @@ class RunnerTest : public ::testing::Test {
 
 TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
   const Run run = Play(
-      "# tap the demo's button, then call its handler\n"
+      "# two frames, a look, a second more\n"
       "frames 2\n"
-      "tap 0.5 0.1484375\n"
-      "call Demo.Tap()\n"
       "dump\n"
       "seconds 1\n"
       "dump\n"
@@ -58,14 +56,43 @@ TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 2u) << "one line a dump, none after quit; stderr:\n" << run.err;
   const auto first = nlohmann::json::parse(run.out[0]);
-  EXPECT_EQ(first["frame"], 4);
-  EXPECT_DOUBLE_EQ(first["time"].get<double>(), 4.0 / 60);
-  for (const char* field : {"mode", "maxScore", "money", "getMoney"}) {
+  EXPECT_EQ(first["frame"], 2);
+  EXPECT_DOUBLE_EQ(first["time"].get<double>(), 2.0 / 60);
+  for (const char* field : {"mode", "maxScore", "money", "getMoney", "score", "combineTimes"}) {
     EXPECT_TRUE(first[field].is_number_integer()) << field;
   }
   EXPECT_TRUE(first["downValue"].is_number());
+  EXPECT_EQ(first["state"], "None");
   EXPECT_EQ(first["columns"], nlohmann::json::parse("[[],[],[],[],[]]"));
-  EXPECT_EQ(nlohmann::json::parse(run.out[1])["frame"], 64);
+  EXPECT_EQ(first["next"]["index"], 2);
+  EXPECT_EQ(first["coin"], nlohmann::json::parse(R"({"state":false,"array":0,"index":0})"));
+  EXPECT_EQ(nlohmann::json::parse(run.out[1])["frame"], 62);
+  EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
+TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
+  // Column 2 holds [8, 4]: a 4 shot into it makes 8, which merges into the
+  // 8 above: 16 at the top, for 8 + 16 points.
+  const Run run = Play(
+      "seconds 3\n"
+      "dump\n"
+      "next 4\n"
+      "shoot 2\n"
+      "settle\n"
+      "dump\n",
+      "--headless --start 0 --pref COURSE=i:1 --pref BRICKCOUNT=i:2 --pref 2=s:8:4");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 2u) << run.err;
+  const auto before = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(before["state"], "StartWait") << "the developer start began the stored game";
+  EXPECT_EQ(before["columns"], nlohmann::json::parse("[[],[],[8,4],[],[]]"));
+  const auto after = nlohmann::json::parse(run.out[1]);
+  EXPECT_EQ(after["state"], "Handle");
+  EXPECT_EQ(after["columns"], nlohmann::json::parse("[[],[],[16],[],[]]"));
+  EXPECT_EQ(after["score"], 24);
+  EXPECT_EQ(after["combineTimes"], 2);
+  EXPECT_EQ(after["next"]["index"], 2) << "the preview is back under the middle column";
+  EXPECT_LT(after["frame"].get<int>(), 180 + 2 + 600) << "settle stops once the board aims again, long before its 30 s";
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
@@ -94,6 +121,8 @@ TEST_F(RunnerTest, MistakesExitWithTwoBeforeAnythingRuns) {
       {"frames 2\ndump\nfly 3\n", "--headless", "line 3: unknown command: fly 3"},
       {"dump\ntap 0.5\n", "--headless", "line 2: tap needs X Y"},
       {"dump\ncall Nope.Open()\n", "--headless", "line 2: unknown handler Nope.Open"},
+      {"shoot 7\n", "--headless", "line 1: shoot needs a column from 0 to 4"},
+      {"dump\n", "--headless --start 3", "bad value for --start: 3"},
       {"dump\n", "", "--script needs --headless"},
       {"dump\n", "--headless --pref MONEY=i:x", "bad value for --pref: MONEY=i:x"},
       {"dump\n", "--headless --pref MONEY", "bad value for --pref: MONEY"},

@@ -21,10 +21,12 @@ inline EngineOptions HeadlessOptions(const std::filesystem::path& resources = {}
   return options;
 }
 
-// A headless engine with an in-memory store and an empty scene.
+// A headless engine with an in-memory store and an empty scene, reading
+// resources from the folder given (the build's resources when none).
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() : engine_(HeadlessOptions()), scene_(std::make_unique<Scene>(engine_)) {
+  explicit EngineFixture(const std::filesystem::path& resources = {})
+      : engine_(HeadlessOptions(resources)), scene_(std::make_unique<Scene>(engine_)) {
     engine_.log.SetEcho(false);
     engine_.log.SetCapture(true);
   }

@@ -1,7 +1,11 @@
 #include "support/GameDriver.h"
 
 #include <cmath>
+#include <sstream>
 
+#include "app/DeveloperStart.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "platform/render/Renderer.h"
 
 GameDriver::GameDriver(DriverOptions options) {
@@ -23,6 +27,7 @@ GameDriver::GameDriver(DriverOptions options) {
     prefs().Save();
   }
   booted_ = app_->Boot(options.scene);
+  if (booted_ && options.startMode) DeveloperStart::AddTo(scene(), *options.startMode);
 }
 
 GameDriver::~GameDriver() = default;
@@ -53,6 +58,19 @@ void GameDriver::Tap(qv::Vec2 design) {
   Release();
   RunFrames(1);
 }
+
+std::string GameDriver::Play(std::string_view script) {
+  std::string error;
+  const auto commands = ParseScript(script, error);
+  std::ostringstream out;
+  ScriptRunner runner(*app_, out, StateDump());
+  if (!commands || !runner.Check(*commands, error)) return error;
+  runner.Run(*commands);
+  return out.str();
+}
+
+void GameDriver::Shoot(int column) { Play("shoot " + std::to_string(column)); }
+void GameDriver::Settle() { Play("settle"); }
 
 qv::SpritePtr GameDriver::Capture() {
   app_->loop().Render();

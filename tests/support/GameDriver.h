@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct DriverOptions {
   // Written into the store before the scene is loaded, as stored data a
   // player would bring.
   std::function<void(qv::PreferenceStore&)> storedData;
+  // Begins a game of this mode as soon as loading has finished, as the
+  // developer start of the command line does.
+  std::optional<int> startMode;
   // The screen in pixels; the design canvas is 720 x 1280.
   int width = 720;
   int height = 1280;
@@ -57,6 +61,12 @@ class GameDriver {
   // Press, one frame, release, one frame.
   void Tap(qv::Vec2 design);
   qv::Vec2 ViewportToDesign(qv::Vec2 viewport);
+  // Plays runner commands ("shoot 2\nsettle\ndump"); what they print (the
+  // dump lines), or the parse error.
+  std::string Play(std::string_view script);
+  // The runner's shoot C and settle.
+  void Shoot(int column);
+  void Settle();
 
   qv::GameObject* Find(std::string_view path) { return scene().FindByPath(path); }
   template <class T>

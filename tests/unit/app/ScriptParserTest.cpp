@@ -16,6 +16,7 @@ struct GoodLine {
   int64_t frames = 0;
   qv::Vec2 viewport;
   std::string call;
+  int number = 0;
 };
 
 TEST(ScriptParserTest, ReadsEveryCommand) {
@@ -32,10 +33,15 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"release", Kind::Release, 0, {}, ""},
       {"dump", Kind::Dump, 0, {}, ""},
       {"quit", Kind::Quit, 0, {}, ""},
-      {"call Demo.Tap()", Kind::Call, 0, {}, "Demo.Tap()"},
+      {"call GameManager.GameStart(0)", Kind::Call, 0, {}, "GameManager.GameStart(0)"},
       {"call   Panel.Open(\"Home\", 3)  ", Kind::Call, 0, {}, "Panel.Open(\"Home\", 3)"},
       {"call Panel.Open(\"#1\") # a '#' in quotes stays", Kind::Call, 0, {}, "Panel.Open(\"#1\")"},
       {"\t frames 3 # wait a little\r", Kind::Frames, 3, {}, ""},
+      {"shoot 0", Kind::Shoot, 0, {}, "", 0},
+      {"shoot 4", Kind::Shoot, 0, {}, "", 4},
+      {"settle", Kind::Settle, 0, {}, ""},
+      {"next 2", Kind::Next, 0, {}, "", 2},
+      {"next 8192", Kind::Next, 0, {}, "", 8192},
   };
   for (const GoodLine& row : table) {
     SCOPED_TRACE(row.text);
@@ -50,6 +56,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(command.viewport.x, row.viewport.x);
     EXPECT_FLOAT_EQ(command.viewport.y, row.viewport.y);
     EXPECT_EQ(command.call, row.call);
+    EXPECT_EQ(command.number, row.number);
   }
 }
 
@@ -91,8 +98,17 @@ TEST(ScriptParserTest, RefusesTheWholeScriptNamingTheLine) {
       {"release now", "line 1: release takes no arguments: release now"},
       {"dump all", "line 1: dump takes no arguments: dump all"},
       {"quit 0", "line 1: quit takes no arguments: quit 0"},
-      {"call", "line 1: call needs a handler, such as Demo.Tap(): call"},
-      {"call   # nothing", "line 1: call needs a handler, such as Demo.Tap(): call   # nothing"},
+      {"shoot 5", "line 1: shoot needs a column from 0 to 4: shoot 5"},
+      {"shoot -1", "line 1: shoot needs a column from 0 to 4: shoot -1"},
+      {"shoot", "line 1: shoot needs a column from 0 to 4: shoot"},
+      {"shoot 1 2", "line 1: shoot needs a column from 0 to 4: shoot 1 2"},
+      {"settle 3", "line 1: settle takes no arguments: settle 3"},
+      {"next 3", "line 1: next needs a block value: a power of two from 2 to 8192: next 3"},
+      {"next 1", "line 1: next needs a block value: a power of two from 2 to 8192: next 1"},
+      {"next 16384", "line 1: next needs a block value: a power of two from 2 to 8192: next 16384"},
+      {"next -2", "line 1: next needs a block value: a power of two from 2 to 8192: next -2"},
+      {"call", "line 1: call needs a handler, such as GameManager.GameStart(0): call"},
+      {"call   # nothing", "line 1: call needs a handler, such as GameManager.GameStart(0): call   # nothing"},
   };
   for (const BadScript& row : table) {
     SCOPED_TRACE(row.text);

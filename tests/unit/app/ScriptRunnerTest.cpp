@@ -8,7 +8,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Text.h"
+#include "board/GamePlayManager.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -38,25 +38,34 @@ class ScriptRunnerTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  std::string Counter() { return driver_.Get<qv::Text>("Canvas/Counter")->text; }
-  // The demo's tap button, at design (0, -450) on the 720 x 1280 canvas.
-  std::string TapButton() const { return "0.5 " + std::to_string((640.0 - 450.0) / 1280.0); }
+  // The home screen's play button, at design (0, -330) on the 720 x 1280 canvas.
+  std::string PlayButton() const { return "0.5 " + std::to_string((640.0 - 330.0) / 1280.0); }
+  std::string BoardState() { return GamePlayManager::StateName(GamePlayManager::Instance()->State()); }
+  int Starts() {
+    int starts = 0;
+    for (const qv::LogLine& line : driver_.log()) starts += line.text == "Button_2:Start" ? 1 : 0;
+    return starts;
+  }
 
   GameDriver driver_;
   std::ostringstream out_;
 };
 
 TEST_F(ScriptRunnerTest, TapsPressesAndCallsReachTheGame) {
-  const auto lines = Play("frames 2\ntap " + TapButton() + "\ncall Demo.Tap()\n");
-  EXPECT_TRUE(lines.empty());
-  EXPECT_EQ(Counter(), "2") << "one tap on the button and one call of its handler";
-  EXPECT_EQ(driver_.engine().clock.frameCount(), 4) << "a tap takes a frame to press and one to release";
-
+  // Loading takes its seconds; the home screen is then up.
+  Play("seconds 3");
+  ASSERT_EQ(BoardState(), "None");
+  const int64_t before = driver_.engine().clock.frameCount();
   // A press that slides off the button before the release is no click.
-  Play("press " + TapButton() + "\nframes 1\nmove 0.5 0.9\nframes 1\nrelease\nframes 1\n");
-  EXPECT_EQ(Counter(), "2");
-  Play("press " + TapButton() + "\nframes 1\nrelease\nframes 1\n");
-  EXPECT_EQ(Counter(), "3");
+  Play("press " + PlayButton() + "\nframes 1\nmove 0.5 0.9\nframes 1\nrelease\nframes 1\n");
+  EXPECT_EQ(Starts(), 0);
+  const auto lines = Play("tap " + PlayButton() + "\nseconds 1\n");
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(Starts(), 1) << "the play button started a game";
+  EXPECT_EQ(BoardState(), "CourseHandle") << "the first game opens with the tutorial shot";
+  EXPECT_EQ(driver_.engine().clock.frameCount(), before + 3 + 2 + 60) << "a tap takes a frame to press and one to release";
+  Play("call GameManager.GameStart(0)\nseconds 1");
+  EXPECT_EQ(Starts(), 2) << "a call runs the handler a button is bound to";
 }
 
 TEST_F(ScriptRunnerTest, DumpsOneLineAtEachDumpWithTheFramesRunSoFar) {
@@ -81,10 +90,12 @@ TEST_F(ScriptRunnerTest, ACallThatIsNotRegisteredIsRefusedBeforeAnythingRuns) {
     std::string error;
   };
   const Row table[] = {
-      {"frames 5\ncall Demo.Tap()\n\ncall Nope.Open()", "line 4: unknown handler Nope.Open: call Nope.Open()"},
-      {"dump\ncall Demo.Tap(3)", "line 2: Demo.Tap takes 0 argument(s), not 1: call Demo.Tap(3)"},
-      {"call Demo.Tap(",
-       "line 1: bad call \"Demo.Tap(\": expected a number, a \"string\", true or false at character 10: call Demo.Tap("},
+      {"frames 5\ncall GameManager.PopNewGame()\n\ncall Nope.Open()", "line 4: unknown handler Nope.Open: call Nope.Open()"},
+      {"dump\ncall GameManager.PopNewGame(3)",
+       "line 2: GameManager.PopNewGame takes 0 argument(s), not 1: call GameManager.PopNewGame(3)"},
+      {"call GameManager.GameStart(",
+       "line 1: bad call \"GameManager.GameStart(\": expected a number, a \"string\", true or false at character 23: "
+       "call GameManager.GameStart("},
   };
   for (const Row& row : table) {
     SCOPED_TRACE(row.script);
@@ -96,7 +107,7 @@ TEST_F(ScriptRunnerTest, ACallThatIsNotRegisteredIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(error, row.error);
   }
   EXPECT_EQ(driver_.engine().clock.frameCount(), 0);
-  EXPECT_EQ(Counter(), "0");
+  EXPECT_EQ(Starts(), 0);
 }
 
 }  // namespace

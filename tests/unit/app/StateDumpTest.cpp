@@ -7,6 +7,7 @@
 #include "board/Next.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
+#include "board/MoneyManager.h"
 #include "data/GameDataManager.h"
 #include "support/GameDriver.h"
 
@@ -37,7 +38,9 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   data->m_MaxScore = 4096;
   data->m_Money = 750;
   data->m_getMoney = 12;
-  auto* board = driver_.scene().CreateObject("Board").AddComponent<GamePlayManager>();
+  auto* board = driver_.scene().FindComponent<GamePlayManager>(true);
+  ASSERT_NE(board, nullptr) << "the scene carries the board";
+  board->ClearData();
   board->m_DownValue = 37.5f;
   AddBrick(*board, 0, 8);
   AddBrick(*board, 0, 2);
@@ -48,10 +51,9 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   board->m_State = GamePlayManager::GameState::Check;
   board->m_Score = 312;
   board->m_CombineTimes = 7;
-  qv::GameObject& preview = driver_.scene().CreateObject("Next");
-  auto* next = preview.AddComponent<Next>();
-  next->Init(3, 64);
-  board->m_Next = next;
+  ASSERT_TRUE(board->m_Next);
+  board->m_Next->Init(3, 64);
+  MoneyManager::Instance()->Show(1, 3);
 
   const Json dump = Dump();
   EXPECT_EQ(dump["frame"], 30);
@@ -67,16 +69,26 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   EXPECT_EQ(dump["score"], 312);
   EXPECT_EQ(dump["next"], Json::parse(R"({"index":3,"value":64})"));
   EXPECT_EQ(dump["combineTimes"], 7);
+  EXPECT_EQ(dump["coin"], Json::parse(R"({"state":true,"array":1,"index":3})"));
 }
 
 TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
+  qv::Scene& scene = driver_.scene();
+  for (const char* kind : {"board", "coin"}) {
+    SCOPED_TRACE(kind);
+    qv::Component* manager = kind == std::string("board") ? static_cast<qv::Component*>(scene.FindComponent<GamePlayManager>(true))
+                                                          : scene.FindComponent<MoneyManager>(true);
+    ASSERT_NE(manager, nullptr);
+    scene.DestroyImmediate(manager->gameObject());
+  }
   const Json dump = Dump();
   EXPECT_EQ(dump["columns"], Json::parse("[[],[],[],[],[]]"));
   EXPECT_EQ(dump["downValue"], 0);
   EXPECT_EQ(dump["state"], "None");
   EXPECT_EQ(dump["next"], Json::parse(R"({"index":0,"value":0})"));
-  EXPECT_EQ(driver_.scene().FindComponent<GamePlayManager>(true), nullptr)
-      << "reading the state must not add a manager to the game";
+  EXPECT_EQ(dump["coin"], Json::parse(R"({"state":false,"array":0,"index":0})"));
+  EXPECT_EQ(scene.FindComponent<GamePlayManager>(true), nullptr) << "reading the state must not add a manager to the game";
+  EXPECT_EQ(scene.FindComponent<MoneyManager>(true), nullptr);
   // One line of JSON: what a reader of the runner's output splits on.
   EXPECT_EQ(dump.dump().find('\n'), std::string::npos);
 }

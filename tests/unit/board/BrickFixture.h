@@ -7,13 +7,9 @@
 #include "board/BoardTypes.h"
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
-#include "platform/FrameLoop.h"
 #include "platform/math/Color.h"
-#include "platform/scene/Handlers.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTypes.h"
+#include "support/SceneFiles.h"
 #include "unit/data/PlayerDataFixture.h"
 
 namespace qv::test {
@@ -22,15 +18,10 @@ namespace qv::test {
 // through the scene loader, and steps as the frame loop runs them (tweens
 // included). The bricks' parent is a factory object placed off the origin, so
 // positions that must be local show it.
-class BrickFixture : public PlayerDataFixture {
+class BrickFixture : public PlayerDataFixture, protected SceneFiles {
  protected:
-  BrickFixture()
-      : handlers_(engine_.log),
-        loader_(*scene_, engine_.resources(), types_, handlers_, engine_.log),
-        loop_(engine_, *scene_) {
-    RegisterUiTypes(types_);
+  BrickFixture() : SceneFiles(engine_, *scene_) {
     RegisterBoardTypes(types_);
-    scene_->SetObjectFactory(&loader_);
     data_->Init();
     GameObject& stack = scene_->CreateObject("Stack");
     stack.SetLocalPosition({40, 300});
@@ -41,9 +32,8 @@ class BrickFixture : public PlayerDataFixture {
 
   ~BrickFixture() override { scene_.reset(); }
 
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) loop_.Step();
-  }
+  using SceneFiles::Step;
+  using SceneFiles::Steps;
 
   Brick* MakeBrick(int array, int index, int value, int maxvalue = 8192) {
     Brick* brick = factory_->CreateBrick(array, index, value, maxvalue);
@@ -65,10 +55,6 @@ class BrickFixture : public PlayerDataFixture {
     return moved;
   }
 
-  TypeRegistry types_;
-  Handlers handlers_;
-  SceneLoader loader_;
-  FrameLoop loop_;
   BricksFactoryManager* factory_ = nullptr;
 };
 

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/GameLevelManger.h"
 #include "data/LevelTable.h"
-#include "support/EngineFixture.h"
-#include "support/TestFiles.h"
+#include "support/ResourcesFixture.h"
 
 namespace {
 
@@ -121,24 +119,19 @@ TEST(LevelTableTest, HostileTextsGiveSoundTables) {
 }
 
 // LoadJsonData against a resources folder of the test's own.
-class LevelLoadTest : public ::testing::Test {
+class LevelLoadTest : public qv::test::ResourcesFixture {
  protected:
-  LevelLoadTest() : engine_(qv::test::HeadlessOptions(folder_.path())), scene_(std::make_unique<qv::Scene>(engine_)) {
-    engine_.log.SetEcho(false);
-    engine_.log.SetCapture(true);
-    std::filesystem::create_directories(folder_.path() / "Json");
+  LevelLoadTest() {
+    std::filesystem::create_directories(resourceFolder() / "Json");
     levels_ = scene_->CreateObject("Levels").AddComponent<GameLevelManger>();
   }
-  void WriteTable(const std::string& text) { qv::test::WriteBytes(folder_.path() / "Json" / "Level.json", text); }
+  void WriteTable(const std::string& text) { WriteResource("Json/Level.json", text); }
   Lines ErrorLines() const {
     Lines lines;
     for (const qv::LogLine& line : engine_.log.Captured()) lines.push_back(line.text);
     return lines;
   }
 
-  qv::test::TempFolder folder_;
-  qv::Engine engine_;
-  std::unique_ptr<qv::Scene> scene_;
   GameLevelManger* levels_;
 };
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/ReadJson.h"
 #include "data/ShootLevel.h"
-#include "support/EngineFixture.h"
-#include "support/TestFiles.h"
+#include "support/ResourcesFixture.h"
 
 namespace {
 
@@ -115,21 +115,11 @@ TEST(ReadJsonParseTest, AMissionKindThatIsNotDeclaredIsKept) {
 }
 
 // GetT reads "Json/<name>" from a resources folder of the test's own.
-class ReadJsonGetTest : public ::testing::Test {
+class ReadJsonGetTest : public qv::test::ResourcesFixture {
  protected:
-  ReadJsonGetTest() : engine_(qv::test::HeadlessOptions(folder_.path())), scene_(std::make_unique<qv::Scene>(engine_)) {
-    engine_.log.SetEcho(false);
-    engine_.log.SetCapture(true);
-    std::filesystem::create_directories(folder_.path() / "Json");
-  }
+  ReadJsonGetTest() { std::filesystem::create_directories(resourceFolder() / "Json"); }
 
-  void Write(const std::string& name, const std::string& text) {
-    qv::test::WriteBytes(folder_.path() / "Json" / (name + ".json"), text);
-  }
-
-  qv::test::TempFolder folder_;
-  qv::Engine engine_;
-  std::unique_ptr<qv::Scene> scene_;
+  void Write(const std::string& name, const std::string& text) { WriteResource("Json/" + name + ".json", text); }
 };
 
 TEST_F(ReadJsonGetTest, AMissingTableIsNoneWithoutAnErrorLine) {

@@ -4,39 +4,21 @@
 #include <set>
 #include <string>
 
-#include "app/DemoScene.h"
-#include "core/CoreTypes.h"
-#include "data/DataTypes.h"
 #include "data/GameDataManager.h"
 #include "platform/math/Color.h"
-#include "platform/scene/Handlers.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/scene/TypeRegistry.h"
-#include "platform/ui/UiTypes.h"
 #include "skins/ConfigeManager.h"
-#include "skins/SkinTypes.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFileFixture.h"
 
 namespace qv::test {
 namespace {
 
-class ShippedCatalogueTest : public EngineFixture {
+class ShippedCatalogueTest : public SceneFileFixture {
  protected:
-  ShippedCatalogueTest() : handlers_(engine_.log) {
-    RegisterUiTypes(types_);
-    RegisterCoreTypes(types_);
-    RegisterDemo(types_, handlers_);
-    RegisterSkinTypes(types_);
-    RegisterDataTypes(types_);
-  }
-
-  TypeRegistry types_;
-  Handlers handlers_;
+  ShippedCatalogueTest() : SceneFileFixture(ResourceRoot::Build, SceneTypes::WholeGame) {}
 };
 
 TEST_F(ShippedCatalogueTest, MainSceneCarriesElevenSkinsInStoreOrderWithWoodenFirstAndFree) {
-  SceneLoader loader(*scene_, engine_.resources(), types_, handlers_, engine_.log);
-  ASSERT_TRUE(loader.LoadScene("Scenes/Main"));
+  ASSERT_TRUE(LoadScene("Scenes/Main"));
   ConfigeManager* skins = scene_->FindComponent<ConfigeManager>();
   ASSERT_NE(skins, nullptr);
   ASSERT_NE(scene_->FindComponent<GameDataManager>(), nullptr);

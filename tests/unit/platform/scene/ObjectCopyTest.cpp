@@ -8,11 +8,7 @@ namespace {
 
 class ObjectCopyTest : public SceneFixture {
  protected:
-  ObjectCopyTest() {
-    scene_->SetObjectFactory(&loader_);
-    types_.Register<Button>("Button").Field("onClick", &Button::clicks);
-  }
-  ~ObjectCopyTest() override { scene_->SetObjectFactory(nullptr); }
+  ObjectCopyTest() { types_.Register<Button>("Button").Field("onClick", &Button::clicks); }
 };
 
 TEST_F(ObjectCopyTest, CopiesTheTreeWithEverySettingAtTheSameWorldPosition) {

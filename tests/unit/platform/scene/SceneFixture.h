@@ -4,21 +4,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/scene/Handlers.h"
-#include "platform/scene/SceneLoader.h"
-#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Image.h"
-#include "support/TestFiles.h"
+#include "support/SceneFileFixture.h"
 
 namespace qv::test {
 
@@ -77,19 +71,12 @@ class Kinds : public Component {
   int untouched = 42;
 };
 
-// A temporary resources folder with its own scene, registry, handlers and loader.
-class SceneFixture : public ::testing::Test {
+// A temporary resources folder with its own scene, handlers and loader, and a
+// registry of the test types above alone: the widgets are not registered.
+class SceneFixture : public SceneFileFixture {
  protected:
-  SceneFixture()
-      : root_(folder_.path()),
-        engine_(Options(root_)),
-        scene_(std::make_unique<Scene>(engine_)),
-        resources_(engine_.log, root_),
-        handlers_(engine_.log),
-        loader_(*scene_, resources_, types_, handlers_, engine_.log) {
+  SceneFixture() : SceneFileFixture(ResourceRoot::Temporary, SceneTypes::None) {
     Probe::journal.clear();
-    engine_.log.SetEcho(false);
-    engine_.log.SetCapture(true);
     types_.Register<Probe>("Probe").Field("tag", &Probe::tag).Field("peer", &Probe::peer).Field("peerProbe", &Probe::peerProbe);
     types_.Register<Image>("Image").Field("sprite", &Image::sprite).Field("color", &Image::color);
     types_.RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
@@ -125,25 +112,8 @@ class SceneFixture : public ::testing::Test {
     handlers_.Register("Ui.Open", [this](const std::string& panel) { calls_.push_back("Open " + panel); });
   }
 
-  ~SceneFixture() override { scene_.reset(); }
-
-  static EngineOptions Options(const std::filesystem::path& root) {
-    std::filesystem::create_directories(root);
-    EngineOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.resourcesDir = root;
-    return options;
-  }
-
-  void Write(const std::string& path, const std::string& text) {
-    const auto file = root_ / path;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
   void WritePicture(const std::string& path) {
-    const auto file = root_ / (path + ".png");
+    const auto file = resourceFolder() / (path + ".png");
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
@@ -151,24 +121,8 @@ class SceneFixture : public ::testing::Test {
     SDL_FreeSurface(surface);
   }
 
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> lines;
-    for (const LogLine& line : engine_.log.Captured()) {
-      if (line.level == LogLevel::Error) lines.push_back(line.text);
-    }
-    return lines;
-  }
-
   GameObject* At(std::string_view path) const { return scene_->FindByPath(path); }
 
-  TempFolder folder_;
-  std::filesystem::path root_;
-  Engine engine_;
-  std::unique_ptr<Scene> scene_;
-  Resources resources_;
-  TypeRegistry types_;
-  Handlers handlers_;
-  SceneLoader loader_;
   std::vector<std::string> calls_;
 };
 

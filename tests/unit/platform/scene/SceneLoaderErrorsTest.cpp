@@ -86,11 +86,11 @@ class SceneLoaderErrors : public SceneFixture, public ::testing::WithParamInterf
 
 TEST_P(SceneLoaderErrors, FailWithOneLineAndLoadNothing) {
   const BrokenFile& c = GetParam();
-  Write("Prefabs/cell.json", R"json({ "object": { "name": "cell" } })json");
-  Write("Prefabs/badcell.json", R"json({ "object": { "name": "badcell", "children": [
+  WriteResource("Prefabs/cell.json", R"json({ "object": { "name": "cell" } })json");
+  WriteResource("Prefabs/badcell.json", R"json({ "object": { "name": "badcell", "children": [
       { "name": "Bg", "components": [ { "type": "Kinds", "target": "@badcell/Nope" } ] } ] } })json");
-  Write("Prefabs/loop.json", R"json({ "object": { "name": "loop", "children": [ { "template": "Prefabs/loop" } ] } })json");
-  Write("Scenes/Broken.json", std::string(kPrefix) + c.scene + kSuffix);
+  WriteResource("Prefabs/loop.json", R"json({ "object": { "name": "loop", "children": [ { "template": "Prefabs/loop" } ] } })json");
+  WriteResource("Scenes/Broken.json", std::string(kPrefix) + c.scene + kSuffix);
 
   EXPECT_FALSE(loader_.LoadScene("Scenes/Broken"));
   EXPECT_THAT(Errors(), ::testing::ElementsAre(c.error));
@@ -133,8 +133,8 @@ const MalformedFile kMalformedFiles[] = {
 class SceneLoaderMalformed : public SceneFixture, public ::testing::WithParamInterface<MalformedFile> {};
 
 TEST_P(SceneLoaderMalformed, FailWithOneLine) {
-  Write("Prefabs/cell.json", R"json({ "object": { "name": "cell" } })json");
-  Write("Scenes/Broken.json", GetParam().text);
+  WriteResource("Prefabs/cell.json", R"json({ "object": { "name": "cell" } })json");
+  WriteResource("Scenes/Broken.json", GetParam().text);
   EXPECT_FALSE(loader_.LoadScene("Scenes/Broken"));
   EXPECT_THAT(Errors(), ::testing::ElementsAre(GetParam().error));
   EXPECT_EQ(scene_->root().childCount(), 0u);

@@ -12,7 +12,7 @@ class SceneLoaderTest : public SceneFixture {};
 
 TEST_F(SceneLoaderTest, FieldsOfEveryKindLand) {
   WritePicture("UI/Day/coin");
-  Write("Scenes/Main.json", R"json({ "objects": [
+  WriteResource("Scenes/Main.json", R"json({ "objects": [
     { "name": "Canvas", "components": [ { "type": "Probe", "tag": "canvas" } ], "children": [
       { "name": "Holder", "components": [ { "type": "Kinds",
           "count": 7, "ratio": 0.25, "precise": 2.5, "flag": true, "label": "hello",
@@ -66,7 +66,7 @@ TEST_F(SceneLoaderTest, FieldsOfEveryKindLand) {
 }
 
 TEST_F(SceneLoaderTest, BuildsHierarchyTransformsAndSiblingOrder) {
-  Write("Scenes/Main.json", R"json({ "objects": [
+  WriteResource("Scenes/Main.json", R"json({ "objects": [
     { "name": "Canvas", "position": [10, 20], "scale": [2, 3], "rotation": 90, "children": [
       { "name": "C" }, { "name": "A", "active": false }, { "name": "B", "children": [ { "name": "Leaf" } ] } ] },
     { "name": "Second" } ] })json");
@@ -93,7 +93,7 @@ TEST_F(SceneLoaderTest, BuildsHierarchyTransformsAndSiblingOrder) {
 // Engine calls run only once the whole file is built and resolved, in scene
 // order: an earlier object already sees a later one's fields and references.
 TEST_F(SceneLoaderTest, ActivatesAfterEverythingIsSetInSceneOrder) {
-  Write("Scenes/Main.json", R"json({ "objects": [
+  WriteResource("Scenes/Main.json", R"json({ "objects": [
     { "name": "First", "components": [ { "type": "Probe", "tag": "first", "peer": "@Later", "peerProbe": "@Later" } ],
       "children": [
         { "name": "Child", "components": [ { "type": "Probe", "tag": "child" } ] },
@@ -111,8 +111,8 @@ TEST_F(SceneLoaderTest, ActivatesAfterEverythingIsSetInSceneOrder) {
 }
 
 TEST_F(SceneLoaderTest, ASecondSceneFileAddsAfterWhatIsThere) {
-  Write("Scenes/One.json", R"json({ "objects": [ { "name": "One" } ] })json");
-  Write("Scenes/Two.json", R"json({ "objects": [ { "name": "Two", "components": [ { "type": "Probe", "peer": "@One" } ] } ] })json");
+  WriteResource("Scenes/One.json", R"json({ "objects": [ { "name": "One" } ] })json");
+  WriteResource("Scenes/Two.json", R"json({ "objects": [ { "name": "Two", "components": [ { "type": "Probe", "peer": "@One" } ] } ] })json");
   ASSERT_TRUE(loader_.LoadScene("Scenes/One"));
   ASSERT_TRUE(loader_.LoadScene("Scenes/Two"));
   ASSERT_EQ(scene_->root().childCount(), 2u);

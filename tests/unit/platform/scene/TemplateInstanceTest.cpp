@@ -13,12 +13,12 @@ using ::testing::ElementsAre;
 class TemplateInstanceTest : public SceneFixture {
  protected:
   TemplateInstanceTest() {
-    Write("Prefabs/cell.json", R"json({ "object": { "name": "cell", "position": [5, 6],
+    WriteResource("Prefabs/cell.json", R"json({ "object": { "name": "cell", "position": [5, 6],
       "components": [ { "type": "Kinds", "target": "@./Bg/Icon", "probe": "@cell/Bg", "self": "@.",
                         "entries": [ { "m_Target": "@/Canvas" }, { "m_Target": "@cell" } ] } ],
       "children": [ { "name": "Bg", "components": [ { "type": "Probe", "tag": "bg", "peer": "@cell" } ],
                       "children": [ { "name": "Icon" } ] } ] } })json");
-    Write("Scenes/Main.json", R"json({ "objects": [ { "name": "Canvas", "children": [
+    WriteResource("Scenes/Main.json", R"json({ "objects": [ { "name": "Canvas", "children": [
       { "name": "Board" },
       { "template": "Prefabs/cell", "name": "Cell7", "position": [1, 2] },
       { "template": "Prefabs/cell", "active": false },
@@ -89,7 +89,7 @@ TEST_F(TemplateInstanceTest, PlacedInASceneWithOverrides) {
 }
 
 TEST_F(TemplateInstanceTest, FailuresGiveNoneAndLeaveTheParentAlone) {
-  Write("Prefabs/broken.json", R"json({ "object": { "name": "broken", "children": [ { "name": "Ok" } ],
+  WriteResource("Prefabs/broken.json", R"json({ "object": { "name": "broken", "children": [ { "name": "Ok" } ],
     "components": [ { "type": "Kinds", "target": "@/Canvas/Nowhere" } ] } })json");
   ASSERT_TRUE(loader_.LoadScene("Scenes/Main"));
   GameObject* board = At("Canvas/Board");
@@ -104,7 +104,7 @@ TEST_F(TemplateInstanceTest, FailuresGiveNoneAndLeaveTheParentAlone) {
 // Inside a template a path that is not "./" or "/" must start with the
 // template's own root name: the scene's names mean nothing there.
 TEST_F(TemplateInstanceTest, ATemplatePathStartsAtItsOwnRoot) {
-  Write("Prefabs/lost.json", R"json({ "object": { "name": "lost",
+  WriteResource("Prefabs/lost.json", R"json({ "object": { "name": "lost",
     "components": [ { "type": "Kinds", "target": "@Canvas" } ] } })json");
   ASSERT_TRUE(loader_.LoadScene("Scenes/Main"));
   EXPECT_EQ(loader_.Instantiate("Prefabs/lost"), nullptr);

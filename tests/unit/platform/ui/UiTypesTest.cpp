@@ -1,51 +1,33 @@
 #include "platform/ui/UiTypes.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "platform/render/ParticleBurst.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "support/TestFiles.h"
-#include "unit/platform/ui/UiFixture.h"
+#include "support/SceneFileFixture.h"
 
 namespace qv::test {
 namespace {
 
 // Widgets written in a scene file, loaded through the registered types.
-class UiTypesTest : public UiFixture {
+class UiTypesTest : public SceneFileFixture {
  protected:
-  UiTypesTest()
-      : root_(folder_.path()),
-        resources_(engine().log, root_),
-        handlers_(engine().log) {
-    std::filesystem::create_directories(root_ / "Scenes");
-    RegisterUiTypes(types_);
-    handlers_.Register("Game.Start", [this](int level) { started = level; });
-    engine().log.SetEcho(false);
-    engine().log.SetCapture(true);
-  }
+  UiTypesTest() { handlers_.Register("Game.Start", [this](int level) { started = level; }); }
 
   bool Load(const std::string& json) {
-    std::ofstream(root_ / "Scenes/Ui.json") << json;
-    SceneLoader loader(scene(), resources_, types_, handlers_, engine().log);
-    return loader.LoadScene("Scenes/Ui");
+    WriteResource("Scenes/Ui.json", json);
+    return LoadScene("Scenes/Ui");
   }
+  Engine& engine() { return engine_; }
+  Scene& scene() { return *scene_; }
 
   int started = -1;
-
- private:
-  TempFolder folder_;
-  std::filesystem::path root_;
-  Resources resources_;
-  TypeRegistry types_;
-  Handlers handlers_;
 };
 
 TEST_F(UiTypesTest, EveryWidgetReadsItsFieldsFromTheSceneFile) {

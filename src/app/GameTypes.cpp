@@ -1,0 +1,22 @@
+#include "app/GameTypes.h"
+
+#include "ads/AdsTypes.h"
+#include "board/BoardTypes.h"
+#include "core/CoreTypes.h"
+#include "data/DataTypes.h"
+#include "data/LevelTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "skins/SkinTypes.h"
+#include "ui/PanelTypes.h"
+
+void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
+  qv::RegisterUiTypes(types);
+  RegisterCoreTypes(types);
+  RegisterSkinTypes(types);
+  RegisterDataTypes(types);
+  RegisterLevelTypes(types);
+  RegisterBoardTypes(types);
+  RegisterAdsTypes(types);
+  RegisterPanelTypes(types);
+  RegisterGameFlowHandlers(handlers);
+}

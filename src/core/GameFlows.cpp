@@ -1,0 +1,111 @@
+// The game flow's part in play: starting a game, the unfinished-game
+// pop-up's choices, skins and the end of the tutorial.
+#include <vector>
+
+#include "ads/ADScript.h"
+#include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
+#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "platform/ui/Image.h"
+#include "skins/ConfigeManager.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+constexpr int kClassicMode = 0;
+constexpr int kHardMode = 1;
+constexpr int kLevelMode = 2;
+
+// A hard game counts itself and reports the count.
+void CountHardStart() {
+  GameDataManager& data = *GameDataManager::Instance();
+  data.m_HardStartTimes += 1;
+  GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
+}
+
+// The waiting board arms once the covering panels have closed.
+void CloseCurrentPanelThenWait() {
+  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
+}
+
+}  // namespace
+
+void GameManager::GameStart(int mode) {
+  ADScript::Instance()->ShowBannerAD();
+  if (mode == kHardMode) {
+    GAEvent::Instance()->GameStartHard();
+    CountHardStart();
+  } else if (mode == kClassicMode) {
+    GAEvent::Instance()->GameStart();
+  }
+  GameDataManager::Instance()->GameModeInit(mode);
+  GamePlayManager& board = *GamePlayManager::Instance();
+  board.Show();
+  board.RefreshInitInfo();
+  CloseCurrentPanelThenWait();
+}
+
+void GameManager::PopContinueGame() {
+  GAEvent& events = *GAEvent::Instance();
+  events.Pop_Continue();
+  // The play-time clock starts with every game played, a resumed one too.
+  if (GameDataManager::Instance()->m_GameMode != kLevelMode) events.StartGameTime();
+  GamePlayManager::Instance()->GameStartForWait();
+  // The opening interstitial after the choice comes with the ad pacing layer.
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+}
+
+void GameManager::PopNewGame() {
+  GAEvent& events = *GAEvent::Instance();
+  GameDataManager& data = *GameDataManager::Instance();
+  events.Pop_NewGame();
+  data.SaveDataForGameOver(0, 2, true);
+  if (data.m_GameMode == kHardMode) CountHardStart();
+  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
+  if (data.m_GameMode != kLevelMode) events.StartGameTime();
+  GamePlayManager& board = *GamePlayManager::Instance();
+  board.Show();
+  board.RefreshInitInfo();
+  board.GameStartForWait();
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+}
+
+void GameManager::PopGameHome() {
+  GAEvent::Instance()->Pop_BackToMenu();
+  GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
+  GamePlayManager& board = *GamePlayManager::Instance();
+  board.ChangeState(GamePlayManager::GameState::None);
+  GameUIManager& ui = *GameUIManager::Instance();
+  ui.CloseCurrentPanel(nullptr, 0);
+  board.Hide();
+  ui.OpenHomePanel(nullptr, 0);
+}
+
+void GameManager::UseSkin(SkinType type, bool awake) {
+  GameUIManager& ui = *GameUIManager::Instance();
+  if (type != m_Type || awake) {
+    m_Type = type;
+    if (GameDataManager::Instance()->UseSkin(type)) {
+      std::vector<qv::Image*> images;
+      gameObject().GetComponentsInChildren(images, true);
+      ConfigeManager& catalogue = *ConfigeManager::Instance();
+      for (qv::Image* image : images) {
+        if (!image->sprite) continue;
+        if (qv::SpritePtr replacement = catalogue.GetSpriteByName(image->sprite->name)) image->sprite = replacement;
+      }
+    }
+    ui.UseSkin(type);
+  }
+  ui.CloseStorePanel(nullptr, 0);
+}
+
+void GameManager::CompleteCourse() {
+  GameDataManager& data = *GameDataManager::Instance();
+  if (data.m_GameMode != kClassicMode) return;
+  if (data.m_ProcessFirstShoot == 0) {
+    data.GAFirstShoot();
+    GAEvent::Instance()->Process_FirstShoot();
+  }
+  data.CompleteCourse();
+}

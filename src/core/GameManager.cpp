@@ -1,0 +1,76 @@
+// The game's start-up: the managers in their fixed order, the first frame
+// behind the loading bar, and the choice made when loading has finished.
+#include "core/GameManager.h"
+
+#include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
+#include "platform/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+#include "skins/ConfigeManager.h"
+#include "ui/GameUIManager.h"
+#include "ui/LoadingPanel.h"
+
+namespace {
+
+// Stored by the age gate once an age was entered.
+constexpr const char* kUserIdKey = "userID";
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  MonoSingleton::OnCreate();
+  engine().input.SetMultiTouchEnabled(false);
+  engine().clock.SetTargetFrameRate(60);
+  // Later managers rely on earlier ones: the board reads the player data and
+  // the skin catalogue.
+  ConfigeManager::Instance()->Init();
+  GameDataManager::Instance()->Init();
+  GameLevelManger::Instance()->Init();
+  GamePlayManager::Instance()->Init();
+  GameUIManager::Instance()->Init();
+
+  GameDataManager& data = *GameDataManager::Instance();
+  UseSkin(data.m_UseSkinType, true);
+  if (data.m_ProcessOpen == 0) {
+    GAEvent::Instance()->Process_Open();
+    data.GAOpen();
+    data.SetNewGamer(data.m_MaxScore < 1);
+  }
+  GAEvent::Instance()->Ads_Open_All();
+}
+
+void GameManager::OnFirstFrame() {
+  // A saved board stands behind the loading bar.
+  if (GameDataManager::Instance()->m_BrickCount > 0) GamePlayManager::Instance()->Show();
+  if (LoadingPanel* loading = GameUIManager::Instance()->m_LoadingPanel.get()) loading->Open(nullptr, 0);
+}
+
+void GameManager::OnFrame() {
+  GameDataManager& data = *GameDataManager::Instance();
+  if (data.m_isFirstTouch == 0 && engine().input.GetPointerUp()) {
+    GAEvent::Instance()->Process_FirstTouch();
+    data.GAFirstTouch();
+  }
+  if (isLoaded) {
+    OnLoadFinishCallBack();
+    isLoaded = false;
+  }
+}
+
+void GameManager::OnLoadFinishCallBack() {
+  m_Resume = true;
+  GamePlayManager& board = *GamePlayManager::Instance();
+  GameUIManager& ui = *GameUIManager::Instance();
+  if (GameDataManager::Instance()->m_BrickCount > 0) {
+    board.ChangeState(GamePlayManager::GameState::Pause);
+    ui.OpenPopPanel(nullptr, 0);
+    return;
+  }
+  board.Hide();
+  if (GameDataManager::Instance()->Prefs().GetInt(kUserIdKey, 0) == 0) ui.OpenAgreement(nullptr, 0);
+  // The opening interstitial, once the tutorial is done, comes with the ad
+  // pacing layer.
+  ui.OpenHomePanel(nullptr, 0);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/MonoSingleton.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
+#include "skins/SkinType.h"
+#include "ui/GameShow.h"
+#include "ui/LoadingPanel.h"
+
+// The one way the game flow and the board reach the interface: it owns a
+// reference to every panel, starts them hidden, opens and closes them on
+// request and tells whether any of them covers the board. There is no panel
+// stack: a panel is open while its UIState is true, and closing the current
+// panel closes every open one. It also owns the system prompt, the mission
+// banner and the level-mode time display.
+//
+// A panel the scene does not set is never an error: operations on it do
+// nothing and the queries count it as closed.
+class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
+ public:
+  using Action = std::function<void()>;
+
+  enum class ESystemType : int32_t { coming = 0, SkinNotEnough = 1, LevelUnlockNotEnough = 2 };
+
+  // The panels typed GameShow narrow to their own classes as those panels
+  // are built.
+  qv::Ref<GameShow> m_Course;
+  qv::Ref<LoadingPanel> m_LoadingPanel;  // the start-up loading bar
+  qv::Ref<GameShow> m_Home;
+  qv::Ref<GameShow> m_Agree;
+  qv::Ref<GameShow> m_Continue;
+  qv::Ref<GameShow> m_Purchase;
+  qv::Ref<GameShow> m_Pause;
+  qv::Ref<GameShow> m_GameOver;
+  qv::Ref<GameShow> m_Store;
+  qv::Ref<GameShow> m_Grade;
+  qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
+  qv::Ref<GameShow> m_Load;
+  qv::Ref<GameShow> m_Pop;
+  qv::Ref<GameShow> m_Achievement;
+  qv::Ref<GameShow> m_gameOverWatch;
+  qv::Ref<GameShow> m_levelSelectPanel;
+  qv::Ref<GameShow> m_WinLosePanel;
+  qv::Ref<GameShow> m_messageBox;
+  qv::Ref<qv::GameObject> m_systemPrompt;
+  qv::Ref<qv::Text> m_PromptText;  // its first child is shown for one prompt kind only
+  qv::Ref<qv::GameObject> m_CoinImage;
+  qv::Ref<qv::Text> m_gameTime;
+  qv::Ref<qv::GameObject> m_MissionRoot;
+
+  // Starts the panels hidden; the cover and the loading dots are left as
+  // the scene has them.
+  void Init() override;
+
+  void OpenHomePanel(Action callBack, float dealy);
+  void OpenGameOverPanel(Action callBack, float dealy);
+  void OpenPasuePanel(Action callBack, float dealy);
+  void OpenContinuePanel(Action callBack, float dealy);
+  void OpenPopPanel(Action callBack, float dealy);
+  void OpenWinLosePanel(Action callBack, float dealy);
+  void OpenAchievementPanel(Action callBack, float dealy);
+  void OpenGameOverWatch(Action callBack, float dealy);
+  void CloseGameOverWatch(Action callBack, float dealy);
+  void OpenLevelSelectPanel(Action callBack, float dealy);
+  void OpenStorePanel(Action callBack, float dealy);
+  void CloseStorePanel(Action callBack, float dealy);
+  void OpenPurchasePanel(Action callBack, float dealy);
+  void OpenGradlePanel(Action callBack, float dealy);
+  void CloseGradlePanel(Action callBack, float dealy);
+  void OpenAgreement(Action callBack, float dealy);
+  void OpenLoadingPanelNew(Action callBack, float dealy);
+  // Puts up the loading cover; the action runs once it has gone again.
+  void ShowLoading(Action callBack, float dealy);
+  // After a skin was bought: the store, home and game-over panels refresh.
+  void UnlockSkin(SkinType type);
+  // The skin itself is applied by the game flow; nothing to do here.
+  void UseSkin(SkinType /*type*/) {}
+  void changeColor(SkinType /*type*/) {}
+  void CloseWatchBtn() {}
+
+  // Some panel covers the board (the cover and the watch panel do not count).
+  bool UIState() const;
+  bool ISMessagePanel() const;
+  bool ISPopOpen() const;
+  bool IsHomeOrGmaeOver() const;
+  bool IsHomeState() const;
+
+  // Closes every open panel except the message box and the watch panel; the
+  // action runs once for each panel closed.
+  void CloseCurrentPanel(Action callBack, float dealy);
+  // Refreshes the home panel when it is open, otherwise the game-over panel.
+  void RefreshCurrentPanel();
+
+  // The small tip that pops up and goes away by itself, sized for its kind.
+  void SystemTips(ESystemType type);
+  void ShowSystemPrompt();
+  // The mission banner played before a hard or level game; the action runs
+  // when it has settled back.
+  void ShowMissionUI(Action callBack);
+
+ protected:
+  // The level-mode time display.
+  void OnFrame() override;
+};

@@ -1,0 +1,67 @@
+#include "ui/PanelTypes.h"
+
+#include "platform/scene/TypeRegistry.h"
+#include "ui/GameShow.h"
+#include "ui/GameUIManager.h"
+#include "ui/LoadingPanel.h"
+
+namespace {
+
+// The three animation item records share their object, time and delay.
+template <class Item, class Value>
+void RegisterItem(qv::TypeRegistry& types, const char* name, const char* start, Value Item::*startValue,
+                  const char* end, Value Item::*endValue) {
+  types.RegisterRecord<Item>(name)
+      .Field("m_Object", &Item::m_Object)
+      .Field(start, startValue)
+      .Field(end, endValue)
+      .Field("m_Time", &Item::m_Time)
+      .Field("m_Delay", &Item::m_Delay);
+}
+
+}  // namespace
+
+void RegisterPanelTypes(qv::TypeRegistry& types) {
+  RegisterItem(types, "ShowMoveObject", "m_StartValue", &GameShow::ShowMoveObject::m_StartValue, "m_EndValue",
+               &GameShow::ShowMoveObject::m_EndValue);
+  RegisterItem(types, "ShowAphlaObject", "m_StartColor", &GameShow::ShowAphlaObject::m_StartColor, "m_EndColor",
+               &GameShow::ShowAphlaObject::m_EndColor);
+  RegisterItem(types, "ShowScaleObject", "m_StartScale", &GameShow::ShowScaleObject::m_StartScale, "m_EndScale",
+               &GameShow::ShowScaleObject::m_EndScale);
+
+  types.Register<GameShow>("GameShow")
+      .Field("m_ShowList", &GameShow::m_ShowList)
+      .Field("m_ShowAphlaList", &GameShow::m_ShowAphlaList)
+      .Field("m_ShowScaleList", &GameShow::m_ShowScaleList);
+  types.Register<LoadingPanel>("LoadingPanel")
+      .Base<GameShow>()
+      .Field("m_ShowTime", &LoadingPanel::m_ShowTime)
+      .Field("m_Slider", &LoadingPanel::m_Slider)
+      .Field("m_RateText", &LoadingPanel::m_RateText)
+      .Field("m_LoadingSpeed", &LoadingPanel::m_LoadingSpeed);
+
+  types.Register<GameUIManager>("GameUIManager")
+      .Field("m_Course", &GameUIManager::m_Course)
+      .Field("m_LoadingPanel", &GameUIManager::m_LoadingPanel)
+      .Field("m_Home", &GameUIManager::m_Home)
+      .Field("m_Agree", &GameUIManager::m_Agree)
+      .Field("m_Continue", &GameUIManager::m_Continue)
+      .Field("m_Purchase", &GameUIManager::m_Purchase)
+      .Field("m_Pause", &GameUIManager::m_Pause)
+      .Field("m_GameOver", &GameUIManager::m_GameOver)
+      .Field("m_Store", &GameUIManager::m_Store)
+      .Field("m_Grade", &GameUIManager::m_Grade)
+      .Field("m_Loading", &GameUIManager::m_Loading)
+      .Field("m_Load", &GameUIManager::m_Load)
+      .Field("m_Pop", &GameUIManager::m_Pop)
+      .Field("m_Achievement", &GameUIManager::m_Achievement)
+      .Field("m_gameOverWatch", &GameUIManager::m_gameOverWatch)
+      .Field("m_levelSelectPanel", &GameUIManager::m_levelSelectPanel)
+      .Field("m_WinLosePanel", &GameUIManager::m_WinLosePanel)
+      .Field("m_messageBox", &GameUIManager::m_messageBox)
+      .Field("m_systemPrompt", &GameUIManager::m_systemPrompt)
+      .Field("m_PromptText", &GameUIManager::m_PromptText)
+      .Field("m_CoinImage", &GameUIManager::m_CoinImage)
+      .Field("m_gameTime", &GameUIManager::m_gameTime)
+      .Field("m_MissionRoot", &GameUIManager::m_MissionRoot);
+}

@@ -1,0 +1,149 @@
+// The launch of the real scene: the managers' order, the first frame behind
+// the loading bar and the choice made when loading has finished.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/GamePlayManager.h"
+#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
+#include "support/GameDriver.h"
+#include "ui/GameShow.h"
+#include "ui/GameUIManager.h"
+#include "ui/LoadingPanel.h"
+
+namespace {
+
+using State = GamePlayManager::GameState;
+
+bool BoardShown() {
+  const qv::GameObject* content = GamePlayManager::Instance()->m_Content.get();
+  return content && content->activeInHierarchy();
+}
+
+bool IsOpen(const qv::Ref<GameShow>& panel) { return panel && panel->UIState; }
+
+// Frames until loading has finished and its choice was made; fails the test
+// if that takes longer than a launch ever should.
+void RunUntilLoaded(GameDriver& driver) {
+  for (int frame = 0; frame < 60 * 20 && !GameManager::Instance()->Resume(); ++frame) driver.RunFrames(1);
+  ASSERT_TRUE(GameManager::Instance()->Resume()) << "loading never finished";
+}
+
+int CountLines(GameDriver& driver, const std::string& text) {
+  return static_cast<int>(std::count_if(driver.log().begin(), driver.log().end(),
+                                        [&](const qv::LogLine& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+void StoreBoard(qv::PreferenceStore& prefs) {
+  prefs.SetInt("BRICKCOUNT", 3);
+  prefs.SetString("0", "2:16");
+  prefs.SetString("3", "64");
+  prefs.SetInt("SCORE", 120);
+  prefs.SetInt("userID", 1);
+}
+
+TEST(StartUpTest, AFirstLaunchOpensTheHomeScreenWithTheAgeGateAndCountsTheOpeningOnce) {
+  DriverOptions options;
+  options.diskStore = true;
+  GameDriver first(options);
+  ASSERT_TRUE(first.booted());
+  // The age gate is not built as its own panel yet: a plain panel stands in
+  // for it here, so that its opening can be seen.
+  GameUIManager& ui = *GameUIManager::Instance();
+  qv::GameObject& gate = first.scene().CreateObject("AgeGate");
+  ui.m_Agree = gate.AddComponent<GameShow>();
+
+  first.RunFrames(1);
+  EXPECT_FALSE(BoardShown()) << "no board was saved, so none stands behind the loading bar";
+  ASSERT_TRUE(ui.m_LoadingPanel);
+  EXPECT_TRUE(ui.m_LoadingPanel->UIState);
+  EXPECT_FALSE(GamePlayManager::Instance()->enabled()) << "the board sleeps while the bar fills";
+
+  RunUntilLoaded(first);
+  first.RunFrames(1);
+  EXPECT_TRUE(IsOpen(ui.m_Home));
+  EXPECT_TRUE(IsOpen(ui.m_Agree));
+  EXPECT_FALSE(IsOpen(ui.m_Pop));
+  EXPECT_FALSE(BoardShown());
+  EXPECT_EQ(GamePlayManager::Instance()->State(), State::None);
+  EXPECT_EQ(CountLines(first, "Process_1:Open"), 1);
+  EXPECT_EQ(CountLines(first, "Ads_03:Open(all)"), 1);
+  EXPECT_EQ(first.prefs().GetInt("NEWGAMER"), 1);
+
+  DriverOptions again;
+  again.dataDir = first.dataDir();
+  GameDriver second(again);
+  ASSERT_TRUE(second.booted());
+  EXPECT_EQ(CountLines(second, "Process_1:Open"), 0) << "the opening is counted on the first launch only";
+  EXPECT_EQ(CountLines(second, "Ads_03:Open(all)"), 1) << "every launch asks for the opening ads";
+}
+
+TEST(StartUpTest, ALaunchWithASavedBoardPausesItUnderThePopUpOnly) {
+  DriverOptions options;
+  options.storedData = StoreBoard;
+  GameDriver driver(options);
+  ASSERT_TRUE(driver.booted());
+  driver.RunFrames(1);
+  EXPECT_TRUE(BoardShown()) << "the restored bricks stand behind the loading bar";
+
+  RunUntilLoaded(driver);
+  driver.RunFrames(1);
+  GameUIManager& ui = *GameUIManager::Instance();
+  GamePlayManager& board = *GamePlayManager::Instance();
+  EXPECT_EQ(board.State(), State::Pause);
+  EXPECT_TRUE(IsOpen(ui.m_Pop));
+  EXPECT_FALSE(IsOpen(ui.m_Home));
+  EXPECT_TRUE(BoardShown());
+  EXPECT_TRUE(board.enabled());
+  EXPECT_EQ(board.m_BricksDic[0].size(), 2u);
+  EXPECT_EQ(board.m_BricksDic[3].size(), 1u);
+  EXPECT_EQ(board.m_Score, 120);
+}
+
+TEST(StartUpTest, ContinuingTheSavedBoardWaitsForTheFirstShotOnceThePopUpHasClosed) {
+  DriverOptions options;
+  options.storedData = [](qv::PreferenceStore& prefs) {
+    StoreBoard(prefs);
+    prefs.SetInt("COURSE", 1);
+  };
+  GameDriver driver(options);
+  RunUntilLoaded(driver);
+  GameManager::Instance()->PopContinueGame();
+  driver.RunSeconds(1);
+  EXPECT_FALSE(IsOpen(GameUIManager::Instance()->m_Pop));
+  EXPECT_EQ(GamePlayManager::Instance()->State(), State::StartWait);
+  EXPECT_EQ(GamePlayManager::Instance()->m_BricksDic[0].size(), 2u) << "the saved board is the one played";
+}
+
+TEST(StartUpTest, ManagersAbsentFromTheSceneAreMadeOnOneObjectNamedMain) {
+  GameDriver driver;
+  ASSERT_TRUE(driver.booted());
+  qv::Scene& scene = driver.scene();
+  // The level manager is not placed in the scene: start-up made it.
+  GameLevelManger* levels = scene.FindComponent<GameLevelManger>(true);
+  ASSERT_NE(levels, nullptr);
+  EXPECT_EQ(levels->gameObject().name(), "Main");
+  EXPECT_GT(levels->LevelCount(), 0) << "its Init ran";
+  int mains = 0;
+  for (const auto& object : scene.root().children()) mains += object->name() == "Main" ? 1 : 0;
+  EXPECT_EQ(mains, 1);
+}
+
+TEST(StartUpTest, TheDeveloperStartBeginsAClassicGameAfterLoading) {
+  DriverOptions options;
+  options.startMode = 0;
+  options.storedData = [](qv::PreferenceStore& prefs) { prefs.SetInt("COURSE", 1); };
+  GameDriver driver(options);
+  RunUntilLoaded(driver);
+  driver.RunSeconds(1);
+  GamePlayManager& board = *GamePlayManager::Instance();
+  EXPECT_EQ(board.State(), State::StartWait);
+  EXPECT_TRUE(BoardShown());
+  EXPECT_FALSE(GameUIManager::Instance()->UIState()) << "the home screen has closed";
+  EXPECT_EQ(CountLines(driver, "Button_2:Start"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/storage/PreferenceStore.h"
+
+namespace qv::test {
+
+// A classic game left in the middle, as a player's store would hold it:
+// eleven bricks of mixed values in five columns, a score, a best and coins,
+// the tutorial done.
+inline void StoreClassicGame(PreferenceStore& prefs) {
+  prefs.SetInt("COURSE", 1);
+  prefs.SetInt("SCORE", 1234);
+  prefs.SetInt("MAXSCORE", 5678);
+  prefs.SetInt("MONEY", 1250);
+  prefs.SetInt("BRICKCOUNT", 11);
+  prefs.SetString("0", "2:16:4");
+  prefs.SetString("1", "8:64");
+  prefs.SetString("2", "2048:128");
+  prefs.SetString("3", "4");
+  prefs.SetString("4", "256:512:1024");
+}
+
+}  // namespace qv::test
