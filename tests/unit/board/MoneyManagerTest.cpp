@@ -78,6 +78,10 @@ struct MoveCase {
   int steps;
 };
 
+void PrintTo(const MoveCase& row, std::ostream* out) {
+  *out << (*row.timeField ? row.timeField : "the default time") << ", " << row.steps << " steps";
+}
+
 class MoneyMoveTest : public MoneyManagerTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoneyMoveTest, MoveTargetTakesTheSceneTimeAndFlagsTheMove) {

@@ -121,15 +121,15 @@ TEST_F(TextTweenerTest, TimedShowWaitsForTheDelayAndEndsAfterItsTime) {
 
 struct HaltCase {
   const char* name;
-  void (TextTweener::*halt)();
+  void (*halt)(TextTweener&);
   bool shown;
   bool play;
 };
 
 const HaltCase kHalts[] = {
-    {"Stop keeps it shown", &TextTweener::Stop, true, false},
-    {"Hide keeps the pulse armed", &TextTweener::Hide, false, true},
-    {"Init stops and hides", &TextTweener::Init, false, false},
+    {"Stop keeps it shown", [](TextTweener& t) { t.Stop(); }, true, false},
+    {"Hide keeps the pulse armed", [](TextTweener& t) { t.Hide(); }, false, true},
+    {"Init stops and hides", [](TextTweener& t) { t.Init(); }, false, false},
 };
 
 TEST_F(TextTweenerTest, EachHaltFreezesTheScale) {
@@ -137,7 +137,7 @@ TEST_F(TextTweenerTest, EachHaltFreezesTheScale) {
     SCOPED_TRACE(halt.name);
     tweener_->Show(-1, 0);
     Steps(3);
-    (tweener_->*halt.halt)();
+    halt.halt(*tweener_);
     Steps(5);
     ExpectLabelScale(1.06f);
     EXPECT_EQ(hint().activeSelf(), halt.shown);
