@@ -1,10 +1,15 @@
 #include "app/ScriptRunner.h"
 
+#include <vector>
+
+#include "app/DeveloperStart.h"
 #include "app/GameApp.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
+#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
+#include "ui/GameShow.h"
 
 namespace {
 
@@ -13,12 +18,21 @@ constexpr float kShotViewportY = 0.2f;
 // settle gives up after this much game time.
 constexpr double kSettleSeconds = 30;
 
-// The board has come to rest: nothing moves and it waits for the player or
-// has stopped.
-bool AtRest(const GamePlayManager& board) {
+// The game has come to rest: loading is over and a developer start has
+// fired, no panel is opening or closing, no brick moves, and the board is
+// neither between a shot and its last merge nor playing the mission banner.
+// It waits for the player then, or has stopped.
+bool AtRest(const qv::Scene& scene) {
+  if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
+  std::vector<GameShow*> panels;
+  scene.root().GetComponentsInChildren(panels, true);
+  for (const GameShow* panel : panels) {
+    if (panel->Tweener) return false;
+  }
   using State = GamePlayManager::GameState;
+  const GamePlayManager& board = *GamePlayManager::Instance();
   const State state = board.State();
-  if (state == State::Tween || state == State::Check || state == State::Pause || state == State::LevelAnim) return false;
+  if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
   return !board.AnyBrickAnimating();
 }
 
@@ -63,7 +77,7 @@ bool ScriptRunner::Shoot(int column) {
 bool ScriptRunner::Settle() {
   const auto limit = static_cast<int64_t>(kSettleSeconds / qv::Clock::kStepSeconds);
   for (int64_t frame = 0; frame < limit; ++frame) {
-    if (AtRest(*GamePlayManager::Instance())) return true;
+    if (AtRest(app_->scene())) return true;
     if (!RunFrames(1)) return false;
   }
   return true;

@@ -74,7 +74,7 @@ TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
   // Column 2 holds [8, 4]: a 4 shot into it makes 8, which merges into the
   // 8 above: 16 at the top, for 8 + 16 points.
   const Run run = Play(
-      "seconds 3\n"
+      "settle  # through loading and the developer start\n"
       "dump\n"
       "next 4\n"
       "shoot 2\n"
@@ -85,6 +85,7 @@ TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
   ASSERT_EQ(run.out.size(), 2u) << run.err;
   const auto before = nlohmann::json::parse(run.out[0]);
   EXPECT_EQ(before["state"], "StartWait") << "the developer start began the stored game";
+  EXPECT_LT(before["frame"].get<int>(), 180) << "loading takes 2 s and the home screen's exit 0.4 s";
   EXPECT_EQ(before["columns"], nlohmann::json::parse("[[],[],[8,4],[],[]]"));
   const auto after = nlohmann::json::parse(run.out[1]);
   EXPECT_EQ(after["state"], "Handle");
@@ -92,7 +93,8 @@ TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
   EXPECT_EQ(after["score"], 24);
   EXPECT_EQ(after["combineTimes"], 2);
   EXPECT_EQ(after["next"]["index"], 2) << "the preview is back under the middle column";
-  EXPECT_LT(after["frame"].get<int>(), 180 + 2 + 600) << "settle stops once the board aims again, long before its 30 s";
+  EXPECT_LT(after["frame"].get<int>() - before["frame"].get<int>(), 2 + 600)
+      << "settle stops once the board aims again, long before its 30 s";
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
