@@ -5,13 +5,11 @@
 #include "ads/AnalyticsText.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace {
-
-constexpr int kClassicMode = 0;
-constexpr int kHardMode = 1;
 
 // The reported counters are offset so that they sort as text.
 std::string WithOffset(int value, int64_t offset) { return std::to_string(static_cast<int64_t>(value) + offset); }

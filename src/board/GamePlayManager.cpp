@@ -5,14 +5,15 @@
 #include "ads/ADScript.h"
 #include "board/Brick.h"
 #include "board/Next.h"
+#include "board/SiteFactoryManager.h"
 #include "board/StackCreep.h"
 #include "board/TextTweener.h"
 #include "board/TouchColumns.h"
 #include "core/DebugManager.h"
 #include "core/GameManager.h"
-#include "board/SiteFactoryManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
@@ -70,7 +71,7 @@ void GamePlayManager::OnFrame() {
 }
 
 void GamePlayManager::RefreshGamingLevelUINum() {
-  if (GameDataManager::Instance()->m_GameMode != 2 || !m_NumberImage) return;
+  if (GameDataManager::Instance()->m_GameMode != kLevelMode || !m_NumberImage) return;
   const qv::GameObject* first = m_NumberImage->gameObject().Child(0);
   qv::Text* counter = first ? first->GetComponent<qv::Text>() : nullptr;
   if (!counter) return;
@@ -155,7 +156,7 @@ void GamePlayManager::Movement() {
 
 void GamePlayManager::GameStartForWait() {
   const GameDataManager& data = *GameDataManager::Instance();
-  if (data.m_GameMode != 0) {
+  if (data.m_GameMode != kClassicMode) {
     GameUIManager::Instance()->ShowMissionUI([this] {
       ShowHint(true);
       m_State = GameState::StartWait;

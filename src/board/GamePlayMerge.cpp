@@ -10,6 +10,7 @@
 #include "board/tool.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/text/Format.h"
 
@@ -185,7 +186,7 @@ int GamePlayManager::ColumnLength(int array) const {
 }
 
 void GamePlayManager::GiveMoney() {
-  if (GameDataManager::Instance()->m_GameMode == 2 || m_CombineTimes < GiveMoneyForCombineTimes) return;
+  if (GameDataManager::Instance()->m_GameMode == kLevelMode || m_CombineTimes < GiveMoneyForCombineTimes) return;
   MoneyManager& coin = *MoneyManager::Instance();
   if (coin.State()) return;
   const int array = RandomMoneyArray();
@@ -205,7 +206,7 @@ int GamePlayManager::RandomMoneyArray() {
 }
 
 void GamePlayManager::ShowScoreTweener(int score, qv::Vec2 position) {
-  if (GameDataManager::Instance()->m_GameMode == 2) return;
+  if (GameDataManager::Instance()->m_GameMode == kLevelMode) return;
   ScoreHitManager::Instance()->ShowScore(score, position);
 }
 
@@ -221,7 +222,7 @@ void GamePlayManager::BrickCombine() {
 }
 
 void GamePlayManager::RefreshScore() {
-  if (GameDataManager::Instance()->m_GameMode == 2) return;
+  if (GameDataManager::Instance()->m_GameMode == kLevelMode) return;
   if (qv::Text* score = m_ScoreText.get()) score->text = std::to_string(m_Score);
   if (m_Score <= m_MaxScore) return;
   m_MaxScore = m_Score;

@@ -13,6 +13,7 @@
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "skins/ConfigeManager.h"
 
@@ -100,7 +101,7 @@ void GamePlayManager::RefreshInitInfo() {
   SetActive(m_NoticeDanger, false);
 
   const int mode = GameDataManager::Instance()->m_GameMode;
-  if (mode == 0 || mode == 1) {
+  if (mode == kClassicMode || mode == kHardMode) {
     // Hard games show the classic displays too: as written, mode 1 kept
     // whatever the previous game's mode had shown.
     SetActive(m_LevelUI, false);
@@ -108,7 +109,7 @@ void GamePlayManager::RefreshInitInfo() {
     SetActive(m_ClassicUI, true);
     if (qv::Text* score = m_ScoreText.get()) score->text = std::to_string(m_Score);
     if (qv::Text* best = m_MaxScoreText.get()) best->text = std::to_string(m_MaxScore);
-  } else if (mode == 2) {
+  } else if (mode == kLevelMode) {
     const GameLevelManger& level = *GameLevelManger::Instance();
     SetActive(m_LevelUI, true);
     SetActive(m_MissionType, true);

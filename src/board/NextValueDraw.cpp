@@ -4,10 +4,9 @@
 #include <limits>
 
 #include "core/DebugManager.h"
+#include "data/GameMode.h"
 
 namespace {
-
-constexpr int kLevelsMode = 2;
 
 bool Drawable(const ValuePer& entry, int maxValue) {
   // A value below 2 is no brick, and a negative weight would upset the walk.
@@ -17,7 +16,7 @@ bool Drawable(const ValuePer& entry, int maxValue) {
 }  // namespace
 
 int DrawNextValue(std::span<const ValuePer> weights, const NextValueRules& rules, qv::Random& random) {
-  if (!rules.courseDone && rules.gameMode != kLevelsMode) return kFallbackNextValue;
+  if (!rules.courseDone && rules.gameMode != kLevelMode) return kFallbackNextValue;
   return DrawWeightedValue(weights, rules.maxValue, random);
 }
 

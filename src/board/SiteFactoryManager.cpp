@@ -6,12 +6,12 @@
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 
 namespace {
-constexpr int kLevelMode = 2;
 constexpr float kCoveredAlpha = 0.5f;
 }  // namespace
 

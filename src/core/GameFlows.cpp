@@ -7,15 +7,12 @@
 #include "board/GamePlayManager.h"
 #include "core/GameManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameMode.h"
 #include "platform/ui/Image.h"
 #include "skins/ConfigeManager.h"
 #include "ui/GameUIManager.h"
 
 namespace {
-
-constexpr int kClassicMode = 0;
-constexpr int kHardMode = 1;
-constexpr int kLevelMode = 2;
 
 // A hard game counts itself and reports the count.
 void CountHardStart() {

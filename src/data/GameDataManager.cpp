@@ -12,6 +12,7 @@
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
 #include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 #include "data/SnapshotText.h"
 #include "platform/Engine.h"
 #include "platform/storage/PreferenceStore.h"
@@ -181,8 +182,8 @@ void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGam
   if (state != kKeepGame) {
     m_BoolContineGame = 0;
     if (!continueGame) {
-      if (m_GameMode == 1) m_HardMaxGameTimes += 1;
-      if (m_GameMode == 0) m_NormalMaxGameTimes += 1;
+      if (m_GameMode == kHardMode) m_HardMaxGameTimes += 1;
+      if (m_GameMode == kClassicMode) m_NormalMaxGameTimes += 1;
       m_GradeTimer += 1;
     }
   }

@@ -10,12 +10,9 @@
 #include "data/ClassicWeights.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 
 namespace {
-
-constexpr int kClassicMode = 0;
-constexpr int kHardMode = 1;
-constexpr int kLevelMode = 2;
 
 void LogError(const std::string& text) { DebugManager::Instance()->LogError(text); }
 

@@ -7,13 +7,13 @@
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameMode.h"
 #include "data/LevelTable.h"
 #include "data/LevelText.h"
 #include "skins/ConfigeManager.h"
 
 namespace {
 
-constexpr int kLevelMode = 2;
 constexpr int kSmallestValue = 2;
 constexpr int kLargestValue = 8192;
 

@@ -1,3 +1,4 @@
+#include "data/GameMode.h"
 #include "ui/GameUIManager.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-
-constexpr int kLevelMode = 2;
 
 void OpenPanel(GameShow* panel, GameUIManager::Action callBack, float dealy) {
   if (panel) panel->Open(std::move(callBack), dealy);
