@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "board/Brick.h"
@@ -219,6 +220,30 @@ TEST_F(BoardPlayTest, TheTutorialShotTakesOnlyAPressInTheMiddleAndCompletesTheTu
   EXPECT_TRUE(GameDataManager::Instance()->m_Course);
   EXPECT_EQ(driver_->prefs().GetInt("COURSE"), 1) << "stored at once";
   RunUntilAiming();
+}
+
+TEST_F(BoardPlayTest, TheRebuildTakesTheMergeCountsItIsGivenAndOnlyThose) {
+  Boot([](qv::PreferenceStore& prefs) {
+    prefs.SetInt("BRICKCOUNT", 1);
+    prefs.SetString("1", "2");
+    prefs.SetString("BRICKNUMDIC", "5:0:0:0:0:0:0:0:0:0:0:0:7");
+  });
+  EXPECT_EQ(board_->m_BrickNumDic.size(), 13u);
+  EXPECT_EQ(board_->m_BrickNumDic[2], 5);
+  EXPECT_EQ(board_->m_BrickNumDic[8192], 7);
+
+  // A map that lacks values leaves them out; a merge to one is reported and
+  // not counted.
+  GameDataManager::Instance()->m_BrickNumDic = {{2, 3}, {8, 1}};
+  board_->RefreshInitInfo();
+  EXPECT_EQ(board_->m_BrickNumDic, (std::map<int, int>{{2, 3}, {8, 1}}));
+  board_->GameStartForWait();
+  board_->m_Next->Init(2, 2);
+  Shoot(1);
+  RunUntilAiming();
+  EXPECT_EQ(Column(1), (std::vector<int>{4}));
+  EXPECT_TRUE(driver_->HasError("GamePlayManger.AddBrickNumDic error key4"));
+  EXPECT_EQ(board_->m_BrickNumDic, (std::map<int, int>{{2, 3}, {8, 1}}));
 }
 
 }  // namespace
