@@ -64,6 +64,27 @@ TEST_F(RendererTest, ASpriteIsStretchedTintedAndTurnedWithItsObject) {
   EXPECT_RGB(At({150, 0}), 255, 0, 0);  // the image shrank, the red below shows
 }
 
+TEST_F(RendererTest, APictureKeepsOneCopyAtTheSizeItIsDrawnAt) {
+  Image& image = Picture("Sprite", {0, 0}, {200, 200}, kWhite);
+  image.sprite = GreenBlueSprite();
+  for (int frame = 0; frame < 3; ++frame) Draw();
+  EXPECT_EQ(renderer().cachedSizedTextures(), 1u) << "the same size is scaled once, not every frame";
+  EXPECT_RGB(At({-50, 0}), 0, 255, 0);
+
+  // A size the picture is no longer drawn at is let go after the next frame.
+  image.gameObject().GetComponent<RectTransform>()->size = {100, 100};
+  Draw();
+  Draw();
+  EXPECT_EQ(renderer().cachedSizedTextures(), 1u);
+  EXPECT_RGB(At({-25, 0}), 0, 255, 0);
+  EXPECT_RGB(At({25, 0}), 0, 0, 255);
+  EXPECT_RGB(At({75, 0}), 0, 0, 0);  // outside the new size
+
+  image.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(renderer().cachedSizedTextures(), 0u);
+}
+
 TEST_F(RendererTest, GroupAlphaMultipliesDownTheTree) {
   Picture("White", {0, 0}, {720, 1280}, kWhite);
   GameObject& outer = Widget("Outer", {0, 0}, {10, 10});

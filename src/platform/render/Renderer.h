@@ -58,6 +58,7 @@ class Renderer {
   bool SavePng(const std::filesystem::path& path);
 
   size_t cachedTextures() const { return textures_ ? textures_->size() : 0; }
+  size_t cachedSizedTextures() const { return textures_ ? textures_->sizedCount() : 0; }
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
@@ -69,7 +70,10 @@ class Renderer {
   void DrawText(const Text& text, const RectTransform& rect, float alpha);
   void DrawParticles(const ParticleBurst& burst, float alpha);
   // A texture stretched over a rectangle of the object's space.
-  void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint);
+  // With the sprite given, an upright quad is drawn from the sprite's picture
+  // at the pixel size it covers.
+  void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
+                const SpritePtr& sprite = nullptr);
   void DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image, Color tint);
   const TextCache::Block* TextBlock(const Text& text, const RectTransform& rect);
   SDL_Texture* White();

@@ -78,11 +78,12 @@ void Renderer::DrawImage(const Image& image, const RectTransform& rect, float al
   if (image.fill == Image::Fill::Radial360) {
     DrawRadial(texture, image.gameObject(), local, image, tint);
   } else {
-    DrawQuad(texture, image.gameObject(), local, tint);
+    DrawQuad(texture, image.gameObject(), local, tint, image.sprite);
   }
 }
 
-void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint) {
+void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
+                        const SpritePtr& sprite) {
   if (!texture) return;
   const Vec2 scale = object.worldScale();
   const float w = std::abs(local.w * scale.x) * mapping_.scale();
@@ -96,7 +97,20 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   SDL_SetTextureAlphaMod(texture, c.a);
   const float angle = object.worldRotation();
   if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_.get(), texture, nullptr, &target);  // the common case takes the short path
+    // The common case takes the short path: whole pixels, from a picture
+    // already at that size, so the copy does not scale.
+    const SDL_Rect pixels{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                          static_cast<int>(std::lround(target.x + target.w)) - static_cast<int>(std::lround(target.x)),
+                          static_cast<int>(std::lround(target.y + target.h)) - static_cast<int>(std::lround(target.y))};
+    if (SDL_Texture* sized = textures_->GetSized(sprite, pixels.w, pixels.h); sized && sized != texture) {
+      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+      SDL_GetTextureBlendMode(texture, &mode);
+      SDL_SetTextureBlendMode(sized, mode);
+      SDL_SetTextureColorMod(sized, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(sized, c.a);
+      texture = sized;
+    }
+    SDL_RenderCopy(renderer_.get(), texture, nullptr, &pixels);
     return;
   }
   // The design space turns anticlockwise with y up; SDL turns clockwise with y down.

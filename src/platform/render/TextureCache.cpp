@@ -4,23 +4,73 @@
 
 namespace qv {
 
-SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
-  if (!sprite || !sprite->pixels) return nullptr;
+TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
   auto it = entries_.find(sprite.get());
   // An address can come back for a new sprite once the old one is gone.
-  if (it != entries_.end() && it->second.sprite.lock() == sprite) return it->second.texture.get();
+  if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, sprite->pixels.get()));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  Entry& entry = entries_[sprite.get()];
+  entry = Entry{sprite, std::move(texture), {}};
+  return &entry;
+}
+
+SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
+  if (!sprite || !sprite->pixels) return nullptr;
+  Entry* entry = Find(sprite);
+  return entry ? entry->texture.get() : nullptr;
+}
+
+SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int height) {
+  if (!sprite || !sprite->pixels || width <= 0 || height <= 0) return nullptr;
+  Entry* entry = Find(sprite);
+  if (!entry) return nullptr;
+  if (width == sprite->width() && height == sprite->height()) return entry->texture.get();
+  for (Sized& sized : entry->sized) {
+    if (sized.width != width || sized.height != height) continue;
+    sized.usedInFrame = frame_;
+    return sized.texture.get();
+  }
+  TexturePtr texture = Scaled(*sprite, width, height);
+  if (!texture) return nullptr;
   SDL_Texture* raw = texture.get();
-  entries_[sprite.get()] = Entry{sprite, std::move(texture)};
+  entry->sized.push_back(Sized{width, height, std::move(texture), frame_});
   return raw;
+}
+
+TexturePtr TextureCache::Scaled(const Sprite& sprite, int width, int height) const {
+  SDL_Surface* source = sprite.pixels.get();
+  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+  if (!scaled) return nullptr;
+  // A plain copy of the pixels, alpha included; blending happens at the draw.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(source, &mode);
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_BlitScaled(source, nullptr, scaled.get(), nullptr) == 0;
+  SDL_SetSurfaceBlendMode(source, mode);
+  if (!copied) return nullptr;
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+size_t TextureCache::sizedCount() const {
+  size_t count = 0;
+  for (const auto& [sprite, entry] : entries_) count += entry.sized.size();
+  return count;
 }
 
 void TextureCache::DropUnused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    it = it->second.sprite.expired() ? entries_.erase(it) : std::next(it);
+    if (it->second.sprite.expired()) {
+      it = entries_.erase(it);
+      continue;
+    }
+    std::erase_if(it->second.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
+    ++it;
   }
+  ++frame_;
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Sprite.h"
@@ -15,17 +17,36 @@ class TextureCache {
 
   // Null when the sprite has no pixels or the upload fails.
   SDL_Texture* Get(const SpritePtr& sprite);
-  // Forgets the textures of sprites nobody holds any more.
+  // The sprite's picture at exactly width x height pixels, so that drawing it
+  // copies pixels instead of scaling them again on every frame (the software
+  // renderer's dearest step). A size not drawn in the last frame is dropped,
+  // so animations that change sizes keep nothing.
+  SDL_Texture* GetSized(const SpritePtr& sprite, int width, int height);
+  // Forgets the textures of sprites nobody holds any more, and the sizes not
+  // asked for since the last call. Called once a frame.
   void DropUnused();
   size_t size() const { return entries_.size(); }
+  // How many pictures are kept at a size of their own.
+  size_t sizedCount() const;
 
  private:
+  struct Sized {
+    int width = 0;
+    int height = 0;
+    TexturePtr texture;
+    uint64_t usedInFrame = 0;
+  };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
     TexturePtr texture;
+    std::vector<Sized> sized;
   };
+  Entry* Find(const SpritePtr& sprite);
+  TexturePtr Scaled(const Sprite& sprite, int width, int height) const;
+
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace qv
