@@ -63,15 +63,21 @@ bool ScriptRunner::RunFrames(int64_t frames) {
   return !app_->loop().quitting();
 }
 
+bool ScriptRunner::PressAndRelease(qv::Vec2 screen) {
+  // The press and the release each get a frame of their own, as a finger's would.
+  qv::Input& input = app_->engine().input;
+  input.PointerDown(screen);
+  if (!RunFrames(1)) return false;
+  input.PointerUp(screen);
+  return RunFrames(1);
+}
+
 bool ScriptRunner::Shoot(int column) {
   qv::Engine& engine = app_->engine();
   const qv::Vec2 centre = GamePlayManager::Instance()->TouchColumnCentre(column);
   const float screenX = engine.renderer().mapping().DesignToScreen(centre).x;
   const float screenY = engine.input.ViewportToScreen({0, kShotViewportY}).y;
-  engine.input.PointerDown({screenX, screenY});
-  if (!RunFrames(1)) return false;
-  engine.input.PointerUp({screenX, screenY});
-  return RunFrames(1);
+  return PressAndRelease({screenX, screenY});
 }
 
 bool ScriptRunner::Settle() {
@@ -98,11 +104,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
       input.PointerUp(input.pointerPosition());
       return true;
     case ScriptCommand::Kind::Tap:
-      // The press and the release each get a frame of their own, as a finger's would.
-      input.PointerDown(input.ViewportToScreen(command.viewport));
-      if (!RunFrames(1)) return false;
-      input.PointerUp(input.pointerPosition());
-      return RunFrames(1);
+      return PressAndRelease(input.ViewportToScreen(command.viewport));
     case ScriptCommand::Kind::Shoot:
       return Shoot(command.number);
     case ScriptCommand::Kind::Settle:

@@ -27,6 +27,8 @@ class ScriptRunner {
  private:
   // False once the game is quitting.
   bool RunFrames(int64_t frames);
+  // Press, a frame, release there, a frame.
+  bool PressAndRelease(qv::Vec2 screen);
   // Press and release over the middle of a board column.
   bool Shoot(int column);
   // Runs until the board is at rest, at most 30 s of game time.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kColumns = 5;
-
 // The manager of that type in the scene, active or not; a fresh one's fields
 // when there is none. Instance() is not used: it would create and initialise.
 template <class T>
@@ -57,7 +55,7 @@ void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
   out["score"] = board.m_Score;
   out["downValue"] = board.m_DownValue;
   nlohmann::ordered_json columns = nlohmann::ordered_json::array();
-  for (int column = 0; column < kColumns; ++column) {
+  for (int column = 0; column < kMergeColumns; ++column) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     if (auto it = board.m_BricksDic.find(column); it != board.m_BricksDic.end()) {
       // A destroyed brick is no longer on the board.

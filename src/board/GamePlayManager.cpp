@@ -71,9 +71,8 @@ void GamePlayManager::OnFrame() {
 }
 
 void GamePlayManager::RefreshGamingLevelUINum() {
-  if (GameDataManager::Instance()->m_GameMode != kLevelMode || !m_NumberImage) return;
-  const qv::GameObject* first = m_NumberImage->gameObject().Child(0);
-  qv::Text* counter = first ? first->GetComponent<qv::Text>() : nullptr;
+  if (GameDataManager::Instance()->m_GameMode != kLevelMode) return;
+  qv::Text* counter = MissionText(kMissionProgressChild);
   if (!counter) return;
   const int value = GetMissionNum();
   const auto made = m_BrickNumDic.find(value);

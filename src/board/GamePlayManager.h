@@ -168,6 +168,11 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void CourseHandle();
   void Aim(bool firstShot);
   void PickUpCoin();
+  // The mission picture's texts: the progress on its first child, the
+  // requirement on its third.
+  static constexpr size_t kMissionProgressChild = 0;
+  static constexpr size_t kMissionRequirementChild = 2;
+  qv::Text* MissionText(size_t child) const;
   // Shows (until stopped) or hides the hint.
   void ShowHint(bool shown);
   void FollowCoinUp();

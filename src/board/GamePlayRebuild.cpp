@@ -23,12 +23,6 @@ void SetActive(const qv::Ref<qv::GameObject>& object, bool active) {
   if (qv::GameObject* o = object.get()) o->SetActive(active);
 }
 
-// The mission counter: the text on the third child of the mission picture.
-qv::Text* MissionCounter(const qv::Image& numberImage) {
-  qv::GameObject* third = numberImage.gameObject().Child(2);
-  return third ? third->GetComponent<qv::Text>() : nullptr;
-}
-
 }  // namespace
 
 int GamePlayManager::NextValue() {
@@ -118,7 +112,7 @@ void GamePlayManager::RefreshInitInfo() {
     SetActive(m_MissionPos, level.m_CurMission == Missiontype::Position);
     SetActive(m_MissionMerge, level.m_CurMission == Missiontype::Mergenum);
     qv::Image* numberImage = m_NumberImage.get();
-    qv::Text* counter = numberImage ? MissionCounter(*numberImage) : nullptr;
+    qv::Text* counter = MissionText(kMissionRequirementChild);
     if (!counter) {
       // The rest of the rebuild still runs, so the board is never left half-built.
       DebugManager::Instance()->LogError("GamePlayManager.RefreshInitInfo error get componment");
@@ -149,6 +143,11 @@ void GamePlayManager::RefreshInitInfo() {
   MoneyManager::Instance()->Hide();
   if (m_example && m_NextOne) m_example->sprite = m_NextOne->sprite;
   m_CombineTimes = 0;
+}
+
+qv::Text* GamePlayManager::MissionText(size_t child) const {
+  const qv::GameObject* holder = m_NumberImage ? m_NumberImage->gameObject().Child(child) : nullptr;
+  return holder ? holder->GetComponent<qv::Text>() : nullptr;
 }
 
 int GamePlayManager::GetMissionNum() const {

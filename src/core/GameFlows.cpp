@@ -21,6 +21,13 @@ void CountHardStart() {
   GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
 }
 
+// The board shown and rebuilt from the player data, for a new game.
+void ShowNewBoard() {
+  GamePlayManager& board = *GamePlayManager::Instance();
+  board.Show();
+  board.RefreshInitInfo();
+}
+
 // The waiting board arms once the covering panels have closed.
 void CloseCurrentPanelThenWait() {
   GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
@@ -37,9 +44,7 @@ void GameManager::GameStart(int mode) {
     GAEvent::Instance()->GameStart();
   }
   GameDataManager::Instance()->GameModeInit(mode);
-  GamePlayManager& board = *GamePlayManager::Instance();
-  board.Show();
-  board.RefreshInitInfo();
+  ShowNewBoard();
   CloseCurrentPanelThenWait();
 }
 
@@ -61,10 +66,8 @@ void GameManager::PopNewGame() {
   if (data.m_GameMode == kHardMode) CountHardStart();
   if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
   if (data.m_GameMode != kLevelMode) events.StartGameTime();
-  GamePlayManager& board = *GamePlayManager::Instance();
-  board.Show();
-  board.RefreshInitInfo();
-  board.GameStartForWait();
+  ShowNewBoard();
+  GamePlayManager::Instance()->GameStartForWait();
   GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
 }
 

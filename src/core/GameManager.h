@@ -27,7 +27,6 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void OnLoadFinishCallBack();
 
   bool Resume() const { return m_Resume; }
-  SkinType Type() const { return m_Type; }
 
  protected:
   void OnCreate() override;

@@ -2,7 +2,6 @@
 // the loading bar and the choice made when loading has finished.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "board/GamePlayManager.h"
@@ -30,11 +29,6 @@ bool IsOpen(const qv::Ref<GameShow>& panel) { return panel && panel->UIState; }
 void RunUntilLoaded(GameDriver& driver) {
   for (int frame = 0; frame < 60 * 20 && !GameManager::Instance()->Resume(); ++frame) driver.RunFrames(1);
   ASSERT_TRUE(GameManager::Instance()->Resume()) << "loading never finished";
-}
-
-int CountLines(GameDriver& driver, const std::string& text) {
-  return static_cast<int>(std::count_if(driver.log().begin(), driver.log().end(),
-                                        [&](const qv::LogLine& line) { return line.text.find(text) != std::string::npos; }));
 }
 
 void StoreBoard(qv::PreferenceStore& prefs) {
@@ -69,16 +63,16 @@ TEST(StartUpTest, AFirstLaunchOpensTheHomeScreenWithTheAgeGateAndCountsTheOpenin
   EXPECT_FALSE(IsOpen(ui.m_Pop));
   EXPECT_FALSE(BoardShown());
   EXPECT_EQ(GamePlayManager::Instance()->State(), State::None);
-  EXPECT_EQ(CountLines(first, "Process_1:Open"), 1);
-  EXPECT_EQ(CountLines(first, "Ads_03:Open(all)"), 1);
+  EXPECT_EQ(first.CountLines("Process_1:Open"), 1);
+  EXPECT_EQ(first.CountLines("Ads_03:Open(all)"), 1);
   EXPECT_EQ(first.prefs().GetInt("NEWGAMER"), 1);
 
   DriverOptions again;
   again.dataDir = first.dataDir();
   GameDriver second(again);
   ASSERT_TRUE(second.booted());
-  EXPECT_EQ(CountLines(second, "Process_1:Open"), 0) << "the opening is counted on the first launch only";
-  EXPECT_EQ(CountLines(second, "Ads_03:Open(all)"), 1) << "every launch asks for the opening ads";
+  EXPECT_EQ(second.CountLines("Process_1:Open"), 0) << "the opening is counted on the first launch only";
+  EXPECT_EQ(second.CountLines("Ads_03:Open(all)"), 1) << "every launch asks for the opening ads";
 }
 
 TEST(StartUpTest, ALaunchWithASavedBoardPausesItUnderThePopUpOnly) {
@@ -143,7 +137,7 @@ TEST(StartUpTest, TheDeveloperStartBeginsAClassicGameAfterLoading) {
   EXPECT_EQ(board.State(), State::StartWait);
   EXPECT_TRUE(BoardShown());
   EXPECT_FALSE(GameUIManager::Instance()->UIState()) << "the home screen has closed";
-  EXPECT_EQ(CountLines(driver, "Button_2:Start"), 1);
+  EXPECT_EQ(driver.CountLines("Button_2:Start"), 1);
 }
 
 }  // namespace

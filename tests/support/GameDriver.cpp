@@ -69,6 +69,12 @@ std::string GameDriver::Play(std::string_view script) {
   return out.str();
 }
 
+int GameDriver::CountLines(std::string_view text) {
+  int count = 0;
+  for (const qv::LogLine& line : log()) count += line.text.find(text) != std::string::npos ? 1 : 0;
+  return count;
+}
+
 void GameDriver::Shoot(int column) { Play("shoot " + std::to_string(column)); }
 void GameDriver::Settle() { Play("settle"); }
 

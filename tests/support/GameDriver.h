@@ -78,6 +78,9 @@ class GameDriver {
   // Log lines of the run; HasError checks for an error line containing text.
   const std::vector<qv::LogLine>& log() { return engine().log.Captured(); }
   bool HasError(std::string_view text) { return engine().log.Contains(text); }
+  // How many log lines contain the text (an analytics event raised twice
+  // shows twice).
+  int CountLines(std::string_view text);
 
   // Draws the scene now and returns the picture (pixels of the screen size).
   qv::SpritePtr Capture();

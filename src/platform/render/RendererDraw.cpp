@@ -45,6 +45,15 @@ LineAlign LinesFor(Text::Align a) {
 
 int Pixels(float designUnits, float scale) { return static_cast<int>(std::lround(designUnits * scale)); }
 
+// The whole pixels a rectangle covers, each edge rounded on its own so that
+// neighbouring quads meet without a gap.
+SDL_Rect WholePixels(const SDL_FRect& r) {
+  const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+  const int left = edge(r.x);
+  const int top = edge(r.y);
+  return {left, top, edge(r.x + r.w) - left, edge(r.y + r.h) - top};
+}
+
 }  // namespace
 
 void Renderer::DrawTree(const GameObject& object, float alpha) {
@@ -99,9 +108,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   if (angle == 0 && flip == 0) {
     // The common case takes the short path: whole pixels, from a picture
     // already at that size, so the copy does not scale.
-    const SDL_Rect pixels{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
-                          static_cast<int>(std::lround(target.x + target.w)) - static_cast<int>(std::lround(target.x)),
-                          static_cast<int>(std::lround(target.y + target.h)) - static_cast<int>(std::lround(target.y))};
+    const SDL_Rect pixels = WholePixels(target);
     if (SDL_Texture* sized = textures_->GetSized(sprite, pixels.w, pixels.h); sized && sized != texture) {
       SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
       SDL_GetTextureBlendMode(texture, &mode);

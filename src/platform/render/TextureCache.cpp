@@ -4,7 +4,7 @@
 
 namespace qv {
 
-TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
+TextureCache::Entry* TextureCache::EntryFor(const SpritePtr& sprite) {
   auto it = entries_.find(sprite.get());
   // An address can come back for a new sprite once the old one is gone.
   if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
@@ -18,13 +18,13 @@ TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
 
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
   if (!sprite || !sprite->pixels) return nullptr;
-  Entry* entry = Find(sprite);
+  Entry* entry = EntryFor(sprite);
   return entry ? entry->texture.get() : nullptr;
 }
 
 SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int height) {
   if (!sprite || !sprite->pixels || width <= 0 || height <= 0) return nullptr;
-  Entry* entry = Find(sprite);
+  Entry* entry = EntryFor(sprite);
   if (!entry) return nullptr;
   if (width == sprite->width() && height == sprite->height()) return entry->texture.get();
   for (Sized& sized : entry->sized) {

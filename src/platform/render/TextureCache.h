@@ -41,7 +41,8 @@ class TextureCache {
     TexturePtr texture;
     std::vector<Sized> sized;
   };
-  Entry* Find(const SpritePtr& sprite);
+  // The sprite's entry, uploading its texture on first use.
+  Entry* EntryFor(const SpritePtr& sprite);
   TexturePtr Scaled(const Sprite& sprite, int width, int height) const;
 
   SDL_Renderer* renderer_;

@@ -41,11 +41,7 @@ class ScriptRunnerTest : public ::testing::Test {
   // The home screen's play button, at design (0, -330) on the 720 x 1280 canvas.
   std::string PlayButton() const { return "0.5 " + std::to_string((640.0 - 330.0) / 1280.0); }
   std::string BoardState() { return GamePlayManager::StateName(GamePlayManager::Instance()->State()); }
-  int Starts() {
-    int starts = 0;
-    for (const qv::LogLine& line : driver_.log()) starts += line.text == "Button_2:Start" ? 1 : 0;
-    return starts;
-  }
+  int Starts() { return driver_.CountLines("Button_2:Start"); }
 
   GameDriver driver_;
   std::ostringstream out_;
