@@ -19,8 +19,9 @@ constexpr const char* kUserIdKey = "userID";
 
 }  // namespace
 
-void GameManager::OnCreate() {
-  MonoSingleton::OnCreate();
+// Start-up runs once the whole scene file has loaded, in the order below,
+// whatever order the file lists the managers in.
+void GameManager::OnSceneLoaded() {
   engine().input.SetMultiTouchEnabled(false);
   engine().clock.SetTargetFrameRate(60);
   // Later managers rely on earlier ones: the board reads the player data and

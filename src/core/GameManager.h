@@ -29,7 +29,7 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   bool Resume() const { return m_Resume; }
 
  protected:
-  void OnCreate() override;
+  void OnSceneLoaded() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 

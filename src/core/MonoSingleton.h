@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "core/DebugManager.h"
+#include "core/TypeName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -10,9 +12,11 @@
 
 namespace Toolkit {
 
-// The base of the scene managers. The first component of T to register wins;
-// a manager missing from the scene is created on the object "Main" on first
-// access and initialised there.
+// The base of the scene managers. The first component of T to register wins,
+// whether its object is active or not; a manager missing from the scene is
+// created on the object "Main" on first access and initialised there (an
+// error line when that happens while a scene file loads: the scene was meant
+// to carry it).
 template <class T>
 class MonoSingleton : public qv::Component {
  public:
@@ -53,8 +57,14 @@ T* MonoSingleton<T>::Instance() {
   if (instanceIsNull) {
     qv::Scene* scene = qv::Scene::Current();
     if (!scene) return nullptr;
-    T* found = scene->FindComponent<T>();
+    // Inactive objects count: while a scene file loads, a manager on a root
+    // that comes later in the file is not active yet, and it is still the one.
+    T* found = scene->FindComponent<T>(true);
     if (!found) {
+      if (scene->loading()) {
+        DebugManager::Instance()->LogError("MonoSingleton.Instance " + TypeName<T>() +
+                                           " is not in the scene: made while the scene was loading");
+      }
       found = FindOrCreateObject("Main").template AddComponent<T>();
       found->Init();
     }

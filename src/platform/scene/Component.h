@@ -11,6 +11,11 @@ class Scene;
 // Behaviour attached to a scene object. The engine calls, in this order:
 //   OnCreate      once, when the object is first active in the hierarchy;
 //   OnEnable      every time the component becomes active and enabled;
+//   OnSceneLoaded once, if it was live when the scene file that made it had
+//                 loaded whole (every object built, every reference resolved,
+//                 every root active): work that needs the other objects'
+//                 creation steps done goes here, so it never depends on the
+//                 order of the file;
 //   OnFirstFrame  once, before its first OnFrame;
 //   OnFrame       every step while active and enabled;
 //   OnDisable     when it stops being active and enabled;
@@ -36,6 +41,7 @@ class Component : public Entity {
   Component& operator=(const Component&) = delete;
 
   virtual void OnCreate() {}
+  virtual void OnSceneLoaded() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
   virtual void OnFrame() {}

@@ -110,6 +110,14 @@ void Scene::Notify(AppEvent event) {
   }
 }
 
+void Scene::AnnounceLoaded(const std::vector<GameObject*>& roots) {
+  std::vector<Component*> live;
+  for (GameObject* root : roots) CollectLive(*root, live);
+  for (Component* c : live) {
+    if (c->IsActiveAndEnabled()) c->OnSceneLoaded();
+  }
+}
+
 void Scene::FlushDestroys() {
   // Destroy calls made by OnDestroy land in the same flush.
   while (!pendingComponents_.empty() || !pendingObjects_.empty()) {

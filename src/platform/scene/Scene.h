@@ -81,6 +81,14 @@ class Scene {
   // Applies the destructions queued during the step.
   void FlushDestroys();
 
+  // True while a scene file is being built and activated (set by the scene
+  // loader): creation steps then run in the order of the file.
+  bool loading() const { return loading_; }
+  void SetLoading(bool loading) { loading_ = loading; }
+  // The scene-loaded call, to every live component under the roots a scene
+  // file made, in scene order.
+  void AnnounceLoaded(const std::vector<GameObject*>& roots);
+
  private:
   inline static Scene* current_ = nullptr;
 
@@ -91,6 +99,7 @@ class Scene {
   std::vector<Ref<Component>> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Component*> walk_;
+  bool loading_ = false;
 };
 
 }  // namespace qv

@@ -82,6 +82,15 @@ class LoadRun final : public FieldContext {
     return true;
   }
 
+  // The new roots still standing.
+  std::vector<GameObject*> Roots() const {
+    std::vector<GameObject*> standing;
+    for (const LoadRoot& root : roots_) {
+      if (GameObject* object = root.object.get()) standing.push_back(object);
+    }
+    return standing;
+  }
+
   void SetError(std::string error) {
     if (error_.empty()) error_ = std::move(error);
   }
@@ -474,9 +483,13 @@ bool SceneLoader::LoadScene(std::string_view path) {
     log_->Error(error);
     return false;
   }
+  scene_->SetLoading(true);
   LoadRun run(*this);
   run.BuildScene(*doc);
-  return run.Finish();
+  const bool loaded = run.Finish();
+  scene_->SetLoading(false);
+  if (loaded) scene_->AnnounceLoaded(run.Roots());
+  return loaded;
 }
 
 GameObject* SceneLoader::Instantiate(std::string_view templatePath, GameObject* parent) {

@@ -61,6 +61,29 @@ TEST_F(SingletonTest, AManagerPlacedInTheSceneIsFoundBeforeItsCreationStep) {
   EXPECT_EQ(scene_->Find("Main"), nullptr);
 }
 
+TEST_F(SingletonTest, AManagerOnAnInactiveObjectIsStillTheOne) {
+  // A scene file's later roots are not active yet while its earlier ones come
+  // up, and a manager may sit in a part of the scene that starts hidden.
+  qv::GameObject& hidden = scene_->CreateObject("Hidden");
+  hidden.SetActive(false);
+  Radio* placed = hidden.AddComponent<Radio>();
+  EXPECT_EQ(Radio::Instance(), placed);
+  EXPECT_EQ(scene_->Find("Main"), nullptr);
+}
+
+TEST_F(SingletonTest, AManagerMadeWhileASceneLoadsIsAnErrorLineNamingIt) {
+  scene_->SetLoading(true);
+  Radio* made = Radio::Instance();
+  scene_->SetLoading(false);
+  ASSERT_NE(made, nullptr) << "the game still gets a manager";
+  EXPECT_EQ(made->inits, 1);
+  Lamp::Instance();
+  const auto& lines = engine_.log.Captured();
+  ASSERT_EQ(lines.size(), 1u) << "a manager made once the scene has loaded is no error";
+  EXPECT_EQ(lines[0].level, qv::LogLevel::Error);
+  EXPECT_EQ(lines[0].text, "MonoSingleton.Instance Radio is not in the scene: made while the scene was loading");
+}
+
 TEST_F(SingletonTest, AbsentManagersAreCreatedUnderOneMainObjectAndInitialised) {
   Radio* radio = Radio::Instance();
   ASSERT_NE(radio, nullptr);
