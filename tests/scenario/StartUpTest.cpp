@@ -2,13 +2,20 @@
 // the loading bar and the choice made when loading has finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board/GamePlayManager.h"
 #include "core/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "platform/resources/Resources.h"
 #include "support/GameDriver.h"
+#include "support/TestFiles.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
@@ -110,6 +117,57 @@ TEST(StartUpTest, ContinuingTheSavedBoardWaitsForTheFirstShotOnceThePopUpHasClos
   EXPECT_FALSE(IsOpen(GameUIManager::Instance()->m_Pop));
   EXPECT_EQ(GamePlayManager::Instance()->State(), State::StartWait);
   EXPECT_EQ(GamePlayManager::Instance()->m_BricksDic[0].size(), 2u) << "the saved board is the one played";
+}
+
+// The build's resources seen through a folder of links, with the main scene's
+// roots in the opposite order.
+class ReversedSceneResources {
+ public:
+  ReversedSceneResources() {
+    namespace fs = std::filesystem;
+    const fs::path shipped = qv::Resources::BesideExecutable();
+    for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+      if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), folder_.path() / entry.path().filename());
+    }
+    nlohmann::json scene = nlohmann::json::parse(qv::test::ReadBytes(shipped / "Scenes/Main.json"));
+    auto& roots = scene["objects"];
+    std::reverse(roots.begin(), roots.end());
+    fs::create_directory(folder_.path() / "Scenes");
+    qv::test::WriteBytes(folder_.path() / "Scenes/Main.json", scene.dump());
+  }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  qv::test::TempFolder folder_;
+};
+
+std::vector<std::string> ErrorLines(GameDriver& driver) {
+  std::vector<std::string> lines;
+  for (const qv::LogLine& line : driver.log()) {
+    if (line.level == qv::LogLevel::Error) lines.push_back(line.text);
+  }
+  return lines;
+}
+
+TEST(StartUpTest, TheManagersComeUpInTheirOwnOrderWhateverTheOrderOfTheSceneFile) {
+  ReversedSceneResources reversed;
+  DriverOptions options;
+  options.resourcesDir = reversed.path();
+  GameDriver driver(options);
+  ASSERT_TRUE(driver.booted());
+  ASSERT_NE(driver.scene().root().Child(0), nullptr);
+  ASSERT_EQ(driver.scene().root().Child(0)->name(), "Canvas") << "the managers come last in this file";
+
+  RunUntilLoaded(driver);
+  driver.RunFrames(1);
+  GameUIManager& ui = *GameUIManager::Instance();
+  EXPECT_TRUE(IsOpen(ui.m_Home));
+  EXPECT_FALSE(IsOpen(ui.m_Pop));
+  EXPECT_FALSE(BoardShown());
+  EXPECT_EQ(driver.CountLines("Process_1:Open"), 1);
+  EXPECT_EQ(ErrorLines(driver), std::vector<std::string>{}) << "every manager of the file was found, none made again";
+  EXPECT_EQ(GameDataManager::Instance()->gameObject().name(), "Managers");
+  EXPECT_EQ(GamePlayManager::Instance(), driver.scene().FindComponent<GamePlayManager>(true));
 }
 
 TEST(StartUpTest, ManagersAbsentFromTheSceneAreMadeOnOneObjectNamedMain) {

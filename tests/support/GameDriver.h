@@ -23,6 +23,8 @@ struct DriverOptions {
   bool diskStore = false;
   std::filesystem::path dataDir;
   std::string scene = "Scenes/Main";
+  // The resources folder the game reads; empty: the build's resources.
+  std::filesystem::path resourcesDir;
   // Written into the store before the scene is loaded, as stored data a
   // player would bring.
   std::function<void(qv::PreferenceStore&)> storedData;

@@ -65,25 +65,49 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) const {
   return doc;
 }
 
-SpritePtr Resources::LoadSprite(std::string_view path) {
+SpritePtr Resources::LoadSprite(std::string_view path, std::string* problem) {
   const std::string key(path);
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
   auto file = Locate(path, {".png"});
-  if (!file) return nullptr;
+  if (!file) {
+    if (problem) *problem = "no such file";
+    return nullptr;
+  }
   SurfacePtr loaded(IMG_Load(file->c_str()));
   if (!loaded) {
-    log_->Error("Resources: cannot read picture " + file->string() + ": " + IMG_GetError());
+    if (problem) {
+      *problem = std::string("cannot be decoded: ") + IMG_GetError();
+    } else {
+      log_->Error("Resources: cannot read picture " + file->string() + ": " + IMG_GetError());
+    }
     return nullptr;
   }
   auto sprite = std::make_shared<Sprite>();
   sprite->pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!sprite->pixels) return nullptr;
+  if (!sprite->pixels) {
+    if (problem) *problem = std::string("cannot be converted: ") + SDL_GetError();
+    return nullptr;
+  }
   sprite->opaque = IsOpaque(*sprite->pixels);
   sprite->path = key;
   const size_t slash = key.rfind('/');
   sprite->name = slash == std::string::npos ? key : key.substr(slash + 1);
   sprites_.emplace(key, sprite);
   return sprite;
+}
+
+SpritePtr Resources::Placeholder() {
+  if (placeholder_) return placeholder_;
+  constexpr int kSide = 8;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+  if (sprite->pixels) {
+    SDL_FillRect(sprite->pixels.get(), nullptr, SDL_MapRGBA(sprite->pixels->format, 255, 0, 255, 255));
+    sprite->opaque = true;
+  }
+  sprite->name = "placeholder";
+  placeholder_ = sprite;
+  return placeholder_;
 }
 
 }  // namespace qv

@@ -31,13 +31,21 @@ class Resources {
   std::optional<std::string> LoadText(std::string_view path) const;
   // A JSON document; malformed text logs one line naming the file and gives none.
   std::optional<nlohmann::json> LoadJson(std::string_view path) const;
-  // A picture, cached for the run; none when absent or unreadable.
-  SpritePtr LoadSprite(std::string_view path);
+  // A picture, cached for the run; none when absent or unreadable. An
+  // unreadable file logs one line naming it; a caller that writes its own
+  // line passes `problem`, which then says what is wrong instead ("no such
+  // file", "cannot be decoded: ...") and nothing is logged.
+  SpritePtr LoadSprite(std::string_view path, std::string* problem = nullptr);
+  // The stand-in for a picture that is missing: a small flat magenta square,
+  // opaque, drawn stretched over the rectangle of the picture it replaces.
+  // Made on first use; every call gives the same one.
+  SpritePtr Placeholder();
 
  private:
   Log* log_;
   std::filesystem::path root_;
   std::unordered_map<std::string, SpritePtr> sprites_;
+  SpritePtr placeholder_;
 };
 
 }  // namespace qv

@@ -117,7 +117,9 @@ struct FieldCodec<Color> {
   }
 };
 
-// A resource path ("UI/Wooden/2048"); null for none.
+// A resource path ("UI/Wooden/2048"); null for none. A path whose picture is
+// missing or unreadable is not a failure: it reads as the placeholder picture,
+// with an error line (see FieldContext::LoadSprite).
 template <>
 struct FieldCodec<SpritePtr> {
   static bool Read(FieldContext& ctx, const nlohmann::json& value, SpritePtr& out) {
@@ -126,9 +128,7 @@ struct FieldCodec<SpritePtr> {
       return true;
     }
     if (!value.is_string()) return ctx.Fail("expected a sprite path");
-    const auto path = value.get<std::string>();
-    out = ctx.LoadSprite(path);
-    if (!out) return ctx.Fail("no sprite \"" + path + "\"");
+    out = ctx.LoadSprite(value.get_ref<const std::string&>());
     return true;
   }
 };

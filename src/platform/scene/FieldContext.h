@@ -31,6 +31,10 @@ class FieldContext {
   virtual void PushField(std::string_view name) = 0;
   virtual void PopField() = 0;
 
+  // The picture at a resource path ("UI/Wooden/2048"), never none: a picture
+  // that is missing or cannot be decoded does not stop the load. It gets one
+  // error line naming file, object, field and path, and the resources' shared
+  // placeholder stands in for it.
   virtual SpritePtr LoadSprite(std::string_view path) = 0;
   // Registered enums and records, looked up by their C++ type.
   virtual bool ReadEnum(std::type_index type, const nlohmann::json& value, int64_t& out) = 0;

@@ -105,7 +105,16 @@ class LoadRun final : public FieldContext {
   void PushField(std::string_view name) override { fields_.emplace_back(name); }
   void PopField() override { fields_.pop_back(); }
 
-  SpritePtr LoadSprite(std::string_view path) override { return loader_->resources_->LoadSprite(path); }
+  // A missing picture is written at once as its own error line and does not
+  // stop the load: the shared placeholder stands in for it.
+  SpritePtr LoadSprite(std::string_view path) override {
+    Resources& resources = *loader_->resources_;
+    std::string problem;
+    if (SpritePtr sprite = resources.LoadSprite(path, &problem)) return sprite;
+    loader_->log_->Error(Location() + ": picture \"" + std::string(path) + "\": " + problem +
+                         "; a placeholder is drawn instead" + frames_.back().via);
+    return resources.Placeholder();
+  }
 
   bool ReadEnum(std::type_index type, const json& value, int64_t& out) override {
     const EnumInfo* info = loader_->types_->FindEnum(type);

@@ -25,8 +25,10 @@ struct SceneDocument {
 // (the format is described in resources/README.md). A load first builds every
 // object and sets every field, then resolves every reference, and only then
 // activates the new objects, so engine calls run in scene order and see a
-// finished tree. A load that finds anything wrong writes one error line naming
-// file, object path and field, and leaves the scene as it was.
+// finished tree; a scene file's load ends with the scene-loaded call. A load
+// that finds anything wrong writes one error line naming file, object path and
+// field, and leaves the scene as it was; only a missing picture does not stop
+// it (one error line, and the resources' placeholder in its place).
 class SceneLoader final : public Scene::ObjectFactory {
  public:
   SceneLoader(Scene& scene, Resources& resources, const TypeRegistry& types, const Handlers& handlers, Log& log);

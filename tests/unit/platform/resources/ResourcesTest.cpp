@@ -66,5 +66,40 @@ TEST_F(ResourcesTest, SpritesAreLoadedOnceAndNamedAfterTheirFile) {
   EXPECT_TRUE(log_.Contains("Resources: cannot read picture"));
 }
 
+// The scene loader writes its own line for a missing picture, so it asks
+// for the reason instead of a line of Resources' own.
+TEST_F(ResourcesTest, ACallerThatAsksIsToldWhyAPictureIsNone) {
+  std::string problem;
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/4096", &problem), nullptr);
+  EXPECT_EQ(problem, "no such file");
+  Write("UI/Wooden/bad.png", "not a picture");
+  problem.clear();
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/bad", &problem), nullptr);
+  EXPECT_EQ(problem.rfind("cannot be decoded: ", 0), 0u) << problem;
+  EXPECT_TRUE(log_.Captured().empty());
+}
+
+TEST_F(ResourcesTest, ThePlaceholderIsOneFlatMagentaSquareAndMissingPicturesStayNone) {
+  const SpritePtr placeholder = resources_.Placeholder();
+  ASSERT_NE(placeholder, nullptr);
+  ASSERT_NE(placeholder->pixels, nullptr);
+  EXPECT_EQ(resources_.Placeholder(), placeholder) << "made once, shared by every use";
+  EXPECT_EQ(placeholder->width(), placeholder->height());
+  EXPECT_TRUE(placeholder->opaque);
+  const SDL_Surface& pixels = *placeholder->pixels;
+  for (int y = 0; y < pixels.h; ++y) {
+    for (int x = 0; x < pixels.w; ++x) {
+      const auto* at = static_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch + 4 * x;
+      EXPECT_EQ(at[0], 255);
+      EXPECT_EQ(at[1], 0);
+      EXPECT_EQ(at[2], 255);
+      EXPECT_EQ(at[3], 255);
+    }
+  }
+  // Game code still gets none for a missing picture and picks its own fallback.
+  EXPECT_EQ(resources_.LoadSprite("UI/Wooden/4096"), nullptr);
+  EXPECT_TRUE(log_.Captured().empty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -61,9 +61,10 @@ const BrokenFile kBrokenFiles[] = {
     {"ComponentRefToObjectWithoutIt",
      R"json({ "name": "Score", "components": [ { "type": "Kinds", "probe": "@Canvas/Board" } ] })json",
      "Scenes/Broken.json: Canvas/Board/Score: Kinds.probe: Canvas/Board has no Probe"},
-    {"SpriteThatDoesNotResolve",
-     R"json({ "name": "Score", "components": [ { "type": "Image", "sprite": "UI/Day/nothing" } ] })json",
-     R"(Scenes/Broken.json: Canvas/Board/Score: Image.sprite: no sprite "UI/Day/nothing")"},
+    // A sprite path whose picture is missing is no failure (see MissingPictures below); a value that is
+    // no path at all is.
+    {"SpriteThatIsNotAPath", R"json({ "name": "Score", "components": [ { "type": "Image", "sprite": 7 } ] })json",
+     "Scenes/Broken.json: Canvas/Board/Score: Image.sprite: expected a sprite path"},
     {"ClickOfUnregisteredHandler",
      R"json({ "name": "Score", "components": [ { "type": "Kinds", "clicks": [ "Game.Start(1)", "Game.Stop()" ] } ] })json",
      "Scenes/Broken.json: Canvas/Board/Score: Kinds.clicks[1]: unknown handler Game.Stop"},
@@ -146,6 +147,87 @@ INSTANTIATE_TEST_SUITE_P(Table, SceneLoaderMalformed, ::testing::ValuesIn(kMalfo
 TEST_F(SceneFixture, AMissingSceneFileIsOneErrorLine) {
   EXPECT_FALSE(loader_.LoadScene("Scenes/Nowhere"));
   EXPECT_THAT(Errors(), ::testing::ElementsAre("Scenes/Nowhere: no such file"));
+}
+
+// A picture missing from the resources never stops a load: it is one error
+// line naming file, object path, field and picture path, and the field gets
+// the resources' one shared placeholder.
+class MissingPictures : public SceneFixture {
+ protected:
+  const Image* ImageAt(std::string_view path) const {
+    const GameObject* object = At(path);
+    return object ? object->GetComponent<Image>() : nullptr;
+  }
+  SpritePtr Placeholder() { return engine_.resources().Placeholder(); }
+};
+
+TEST_F(MissingPictures, InASceneFileAreOneLineAndThePlaceholder) {
+  WritePicture("UI/Day/coin");
+  WriteResource("Scenes/Main.json", std::string(kPrefix) + R"json(
+      { "name": "Score", "components": [ { "type": "Image", "sprite": "UI/Day/nothing" } ] },
+      { "name": "Coin", "components": [ { "type": "Image", "sprite": "UI/Day/coin" } ] })json" + kSuffix);
+
+  ASSERT_TRUE(loader_.LoadScene("Scenes/Main"));
+  EXPECT_THAT(Errors(), ::testing::ElementsAre(
+                            R"(Scenes/Main.json: Canvas/Board/Score: Image.sprite: picture "UI/Day/nothing": )"
+                            "no such file; a placeholder is drawn instead"));
+  const Image* score = ImageAt("Canvas/Board/Score");
+  ASSERT_NE(score, nullptr);
+  ASSERT_NE(score->sprite, nullptr);
+  EXPECT_EQ(score->sprite, Placeholder());
+  EXPECT_EQ(ImageAt("Canvas/Board/Coin")->sprite->name, "coin") << "the pictures that are there load as ever";
+  // The load went on to its end: every object is up and the engine calls ran.
+  EXPECT_TRUE(At("Canvas/Board/Score")->activeInHierarchy());
+  EXPECT_THAT(Probe::journal, ::testing::ElementsAre("create  peer=- peerTag=-", "enable "));
+}
+
+TEST_F(MissingPictures, InATemplateAreOneLinePerInstanceNamingWhereItIsPlaced) {
+  WriteResource("Prefabs/tile.json", R"json({ "object": { "name": "tile", "children": [
+      { "name": "Bg", "components": [ { "type": "Image", "sprite": "UI/Day/nothing" } ] } ] } })json");
+  WriteResource("Scenes/Main.json", std::string(kPrefix) + R"json(
+      { "template": "Prefabs/tile", "name": "Tile1" }, { "template": "Prefabs/tile", "name": "Tile2" })json" + kSuffix);
+
+  ASSERT_TRUE(loader_.LoadScene("Scenes/Main"));
+  GameObject* later = loader_.Instantiate("Prefabs/tile", At("Other"));
+  ASSERT_NE(later, nullptr);
+  constexpr const char* kLine =
+      R"(Prefabs/tile.json: tile/Bg: Image.sprite: picture "UI/Day/nothing": )"
+      "no such file; a placeholder is drawn instead";
+  EXPECT_THAT(Errors(), ::testing::ElementsAre(std::string(kLine) + " (placed at Scenes/Main.json: Canvas/Board/Tile1)",
+                                               std::string(kLine) + " (placed at Scenes/Main.json: Canvas/Board/Tile2)",
+                                               kLine));
+  // One placeholder for every use.
+  EXPECT_EQ(ImageAt("Canvas/Board/Tile1/Bg")->sprite, Placeholder());
+  EXPECT_EQ(ImageAt("Canvas/Board/Tile2/Bg")->sprite, Placeholder());
+  EXPECT_EQ(later->Child(0)->GetComponent<Image>()->sprite, Placeholder());
+  EXPECT_TRUE(At("Canvas/Board/Tile2/Bg")->activeInHierarchy());
+}
+
+TEST_F(MissingPictures, AFileThatCannotBeDecodedIsOneLineToo) {
+  WriteResource("UI/Day/broken.png", "not a picture");
+  WriteResource("Scenes/Main.json", std::string(kPrefix) + R"json(
+      { "name": "Score", "components": [ { "type": "Image", "sprite": "UI/Day/broken" } ] })json" + kSuffix);
+
+  ASSERT_TRUE(loader_.LoadScene("Scenes/Main"));
+  EXPECT_THAT(Errors(), ::testing::ElementsAre(::testing::AllOf(
+                            ::testing::StartsWith(R"(Scenes/Main.json: Canvas/Board/Score: Image.sprite: picture )"
+                                                  R"("UI/Day/broken": cannot be decoded: )"),
+                            ::testing::EndsWith("; a placeholder is drawn instead"))));
+  EXPECT_EQ(ImageAt("Canvas/Board/Score")->sprite, Placeholder());
+}
+
+// A missing picture does not cover a real mistake later in the file: that
+// one still fails the load, on a line of its own.
+TEST_F(MissingPictures, DoNotHideAFailureOfTheSameLoad) {
+  WriteResource("Scenes/Main.json", std::string(kPrefix) + R"json(
+      { "name": "Score", "components": [ { "type": "Image", "sprite": "UI/Day/nothing" } ] },
+      { "name": "Bad", "components": [ { "type": "Kinds", "count": "3" } ] })json" + kSuffix);
+
+  EXPECT_FALSE(loader_.LoadScene("Scenes/Main"));
+  EXPECT_THAT(Errors(), ::testing::ElementsAre(::testing::HasSubstr(R"(picture "UI/Day/nothing": no such file)"),
+                                               "Scenes/Main.json: Canvas/Board/Bad: Kinds.count: expected an integer"));
+  EXPECT_EQ(scene_->root().childCount(), 0u);
+  EXPECT_THAT(Probe::journal, ::testing::IsEmpty());
 }
 
 }  // namespace
