@@ -89,15 +89,22 @@ void Scene::DestroyChildren(GameObject& parent) {
 }
 
 void Scene::RunFrameCalls() {
-  walk_.clear();
-  CollectLive(*root_, walk_);
-  for (Component* c : walk_) c->RunFrame();
+  // The walk holds its list while it runs: a frame call may raise an app
+  // notification or start a walk of its own, and neither reaches this list.
+  // The list goes back afterwards, so steps reuse its memory; a nested walk
+  // finds none there and makes its own. Components a frame call turns off or
+  // destroys stay in memory until the end of the step and skip their turn.
+  std::vector<Component*> walk = std::move(walk_);
+  walk.clear();
+  CollectLive(*root_, walk);
+  for (Component* c : walk) c->RunFrame();
+  walk_ = std::move(walk);
 }
 
 void Scene::Notify(AppEvent event) {
-  walk_.clear();
-  CollectLive(*root_, walk_);
-  const std::vector<Component*> live = walk_;  // a handler may start a frame walk
+  // A list of its own: notifications come from frame calls, and a handler may start a frame walk.
+  std::vector<Component*> live;
+  CollectLive(*root_, live);
   for (Component* c : live) {
     if (!c->IsActiveAndEnabled()) continue;
     switch (event) {

@@ -98,7 +98,7 @@ class Scene {
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
-  std::vector<Component*> walk_;
+  std::vector<Component*> walk_;  // the frame walk's list, kept between steps for its memory
   bool loading_ = false;
 };
 

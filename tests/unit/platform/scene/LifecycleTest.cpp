@@ -32,6 +32,8 @@ class Recorder : public Component {
   }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnAppPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnAppQuit() override { Note("quit"); }
 };
 
 class LifecycleTest : public EngineFixture {
@@ -111,6 +113,71 @@ TEST_F(LifecycleTest, ObjectsDestroyedDuringAWalkFinishTheStepSafely) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.first", "a.frame",
                                                "b.disable", "b.destroy"}));
   EXPECT_EQ(scene_->root().childCount(), 1u);
+}
+
+// The app-lifecycle code raises notifications from a component's per-frame
+// step. Five components, so that the walk's list has room to spare: a walk
+// that shared its list with the notification would then neither reallocate
+// nor fault, but quietly run b twice and skip e.
+TEST_F(LifecycleTest, AFrameCallThatNotifiesLeavesTheWalkWhole) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) scene_->CreateObject(name).AddComponent<Recorder>();
+  GameObject& a = *scene_->FindByPath("a");
+  bool raised = false;
+  scene_->FindByPath("b")->GetComponent<Recorder>()->onFrame = [&](Recorder&) {
+    if (raised) return;
+    raised = true;
+    // A component earlier in scene order than b joins before the notification.
+    scene_->CreateObject("kid", &a).AddComponent<Recorder>();
+    scene_->Notify(Scene::AppEvent::Pause);
+  };
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.first", "a.frame", "b.first", "b.frame", "kid.create", "kid.enable",
+                                               "a.pause", "kid.pause", "b.pause", "c.pause", "d.pause", "e.pause",
+                                               "c.first", "c.frame", "d.first", "d.frame", "e.first", "e.frame"}))
+      << "every later component gets its frame call once; the newcomer starts at the next step";
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.frame", "kid.first", "kid.frame", "b.frame", "c.frame", "d.frame",
+                                               "e.frame"}));
+}
+
+TEST_F(LifecycleTest, ComponentsTurnedOffEarlierInTheWalkStayOffAcrossANotification) {
+  for (const char* name : {"a", "b", "c", "d", "e"}) scene_->CreateObject(name).AddComponent<Recorder>();
+  GameObject& d = *scene_->FindByPath("d");
+  bool raised = false;
+  scene_->FindByPath("b")->GetComponent<Recorder>()->onFrame = [&](Recorder&) {
+    if (raised) return;
+    raised = true;
+    scene_->FindByPath("c")->GetComponent<Recorder>()->SetEnabled(false);
+    scene_->DestroyImmediate(d);
+    scene_->Notify(Scene::AppEvent::Quit);
+  };
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.first", "a.frame", "b.first", "b.frame", "c.disable", "d.disable",
+                                               "d.destroy", "a.quit", "b.quit", "e.quit", "e.first", "e.frame"}))
+      << "c and d miss their turn, e has its one";
+}
+
+TEST_F(LifecycleTest, AWalkStartedFromInsideAWalkLeavesTheOuterWalkWhole) {
+  for (const char* name : {"a", "b", "c"}) scene_->CreateObject(name).AddComponent<Recorder>();
+  GameObject& a = *scene_->FindByPath("a");
+  bool nested = false;
+  a.GetComponent<Recorder>()->onFrame = [&](Recorder&) {
+    if (nested) return;
+    nested = true;
+    scene_->CreateObject("kid", &a).AddComponent<Recorder>();
+    scene_->RunFrameCalls();
+  };
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.first", "a.frame", "kid.create", "kid.enable",
+                                               // the inner walk sees everything live when it starts
+                                               "a.frame", "kid.first", "kid.frame", "b.first", "b.frame", "c.first",
+                                               "c.frame",
+                                               // the outer walk goes on over its own list
+                                               "b.frame", "c.frame"}));
 }
 
 TEST_F(LifecycleTest, ComponentsAddedDuringAStepStartAtTheNextOne) {
