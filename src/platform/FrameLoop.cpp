@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -15,13 +13,9 @@ bool FrameLoop::Frame(double elapsedSeconds) {
 
   int steps = 1;
   if (!engine_->options().headless) {
-    carried_ += paused_ ? 0 : elapsedSeconds;
-    steps = static_cast<int>(carried_ / Clock::kStepSeconds);
-    carried_ -= steps * Clock::kStepSeconds;
-    if (steps > kMaxStepsPerFrame) {
-      steps = kMaxStepsPerFrame;
-      carried_ = 0;
-    }
+    const StepPlan plan = PlanSteps(elapsedSeconds, carriedTicks_, paused_);
+    steps = plan.steps;
+    carriedTicks_ = plan.carriedTicks;
   }
   for (int i = 0; i < steps && !quitting_; ++i) Step();
 
@@ -72,7 +66,7 @@ void FrameLoop::PollEvents() {
   auto pause = [&](bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    carried_ = 0;
+    carriedTicks_ = 0;
     scene_->Notify(paused ? Scene::AppEvent::Pause : Scene::AppEvent::Resume);
   };
 

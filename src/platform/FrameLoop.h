@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/StepPlan.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace qv {
@@ -12,13 +13,13 @@ namespace qv {
 //      components' per-frame calls, due routines, tweens, deferred destroys;
 //   3. drawing, when there is a window or a capture is wanted;
 //   4. end-of-frame routines (captures read the frame just drawn), destroys.
-// A window runs at most four steps a frame and carries the remainder; a stall
-// beyond that is dropped, and returning from the background starts from zero.
-// Headless runs take exactly one step per frame.
+// A window runs the whole steps its elapsed time and the carried remainder
+// make, at most four a frame, and carries the rest; a stall beyond four steps
+// is dropped, a paused app runs none, and returning from the background
+// starts from zero (PlanSteps, platform/time/StepPlan.h). Headless runs take
+// exactly one step per frame.
 class FrameLoop {
  public:
-  static constexpr int kMaxStepsPerFrame = 4;
-
   FrameLoop(Engine& engine, Scene& scene) : engine_(&engine), scene_(&scene) {}
 
   // Runs one frame for the wall time that passed since the last one (ignored
@@ -38,7 +39,7 @@ class FrameLoop {
   Engine* engine_;
   Scene* scene_;
   PointerEvents pointerEvents_;
-  double carried_ = 0;
+  int64_t carriedTicks_ = 0;  // time toward the next step (StepPlan)
   bool quitting_ = false;
   bool paused_ = false;
 };
