@@ -1,9 +1,11 @@
 #include "app/Flags.h"
 
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <map>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,7 +23,50 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w > 0 && h > 0;
 }
 
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
 }  // namespace
+
+std::optional<qv::DateTime> Flags::ParseDate(const std::string& text, std::string& reason) {
+  // The shape first: a digit for each of the pattern's letters, its
+  // separators as they are, and nothing before or after.
+  static constexpr std::string_view kShape = "YYYY-MM-DDTHH:MM:SS";
+  bool shaped = text.size() == kShape.size();
+  for (size_t i = 0; shaped && i < kShape.size(); ++i) {
+    const bool separator = kShape[i] == '-' || kShape[i] == 'T' || kShape[i] == ':';
+    shaped = separator ? text[i] == kShape[i] : std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+  }
+  if (!shaped) {
+    reason = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-06-15T12:00:00";
+    return std::nullopt;
+  }
+  auto field = [&](size_t at, size_t length) {
+    int n = 0;
+    ParseNumber(text.substr(at, length), n);
+    return n;
+  };
+  const qv::DateTime date{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+  auto refuse = [&](std::string why) {
+    reason = std::move(why);
+    return std::nullopt;
+  };
+  if (date.year < 1970) return refuse("year " + std::to_string(date.year) + " is before 1970");
+  if (date.month < 1 || date.month > 12) return refuse("month " + std::to_string(date.month) + " is not 1 to 12");
+  const int days = DaysInMonth(date.year, date.month);
+  if (date.day < 1 || date.day > days) {
+    return refuse("day " + std::to_string(date.day) + " is not in " + text.substr(0, 7) + ", which has " +
+                  std::to_string(days) + " days");
+  }
+  if (date.hour > 23) return refuse("hour " + std::to_string(date.hour) + " is not 0 to 23");
+  if (date.minute > 59) return refuse("minute " + std::to_string(date.minute) + " is not 0 to 59");
+  if (date.second > 59) return refuse("second " + std::to_string(date.second) + " is not 0 to 59");
+  return date;
+}
 
 const char* Flags::Usage() {
   return "usage: quorvex [flags]\n"
@@ -38,6 +83,11 @@ const char* Flags::Usage() {
          "                        or s (text); repeatable\n"
          "  --start MODE          developer start: begin a game as soon as loading has finished\n"
          "                        (0 classic, 1 hard, 2 levels)\n"
+         "  --date YYYY-MM-DDTHH:MM:SS\n"
+         "                        pin the wall clock (daily counters, login days, analytics\n"
+         "                        dates) to that moment, advancing with game time, not real\n"
+         "                        time; the moment is both local time and UTC (zone offset 0),\n"
+         "                        whatever the machine's zone, so a run repeats exactly\n"
          "  --help                this text\n";
 }
 
@@ -61,6 +111,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
       {"--script", [&](const std::string& v) { flags.script = v; return !v.empty(); }},
       {"--start", [&](const std::string& v) { int n = 0; return ParseNumber(v, n) && n >= 0 && n <= 2 && (flags.start = n, true); }},
+      {"--date",
+       [&](const std::string& v) {
+         flags.date = ParseDate(v, reason);
+         return flags.date.has_value();
+       }},
       {"--pref",
        [&](const std::string& v) {
          auto assignment = PrefAssignment::Parse(v, reason);
@@ -111,5 +166,6 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.renderer = renderer;
   options.windowWidth = width;
   options.windowHeight = height;
+  options.pinnedDate = date;
   return options;
 }

@@ -24,10 +24,14 @@ struct Flags {
   std::filesystem::path script;           // headless runner: the commands to play
   std::vector<PrefAssignment> prefs;      // stored keys written before start-up
   std::optional<int> start;               // developer start: the mode of a game begun after loading
+  std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  // Reads a --date value, YYYY-MM-DDTHH:MM:SS naming a real moment from the
+  // year 1970 on; on a mistake, why, and nothing else.
+  static std::optional<qv::DateTime> ParseDate(const std::string& text, std::string& reason);
 
   qv::EngineOptions ToEngineOptions() const;
 };

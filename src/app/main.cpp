@@ -38,6 +38,13 @@ int main(int argc, char** argv) {
   const qv::EngineOptions options = flags->ToEngineOptions();
   GameApp app(options);
   app.engine().log.Info("seed " + std::to_string(options.seed));
+  if (options.pinnedDate) {
+    const qv::DateTime& d = *options.pinnedDate;
+    char text[96];
+    std::snprintf(text, sizeof text, "date %04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
+                  d.second);
+    app.engine().log.Info(std::string(text) + " (pinned, advancing with game time; local time is UTC)");
+  }
   ApplyPrefAssignments(flags->prefs, app.engine().prefs());
   if (!app.Boot()) return 1;
   if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);

@@ -11,6 +11,7 @@
 namespace qv {
 
 Engine::Engine(const EngineOptions& options) : random(options.seed), options_(options) {
+  if (options.pinnedDate) wallClock.Pin(WallClock::EpochSeconds(*options.pinnedDate), &clock);
   device_ = std::make_unique<Device>(log, options.headless, options.language, options.dataDir);
   resources_ = std::make_unique<Resources>(
       log, options.resourcesDir.empty() ? Resources::BesideExecutable() : options.resourcesDir);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -35,6 +36,9 @@ struct EngineOptions {
   RendererKind renderer = RendererKind::Software;
   int windowWidth = 450;           // the window's size in pixels (portrait)
   int windowHeight = 800;
+  // Pins the wall clock to this moment, taken as UTC and local time alike,
+  // advancing with game time; empty: the real clock.
+  std::optional<DateTime> pinnedDate;
 };
 
 // The engine's services, built in the order they are declared here and torn

@@ -15,6 +15,7 @@ GameDriver::GameDriver(DriverOptions options) {
   engine.windowWidth = options.width;
   engine.windowHeight = options.height;
   engine.language = "en";
+  engine.pinnedDate = options.date;
   engine.resourcesDir = options.resourcesDir;
   // Without a store on disk the device still wants a data folder for files.
   engine.memoryStore = !options.diskStore && options.dataDir.empty();

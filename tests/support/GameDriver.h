@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/time/WallClock.h"
 #include "support/TestFiles.h"
 
 struct DriverOptions {
@@ -34,6 +35,12 @@ struct DriverOptions {
   // The screen in pixels; the design canvas is 720 x 1280.
   int width = 720;
   int height = 1280;
+  // The wall clock (daily counters, login days, analytics dates) pinned to
+  // this moment, UTC and local alike, advancing with game time, as --date
+  // does, so that every scenario repeats whatever the day it runs on;
+  // std::nullopt reads the real clock.
+  static constexpr qv::DateTime kDefaultDate{2026, 6, 15, 12, 0, 0};
+  std::optional<qv::DateTime> date = kDefaultDate;
 };
 
 // Boots the real game headless, with a fixed step and a seed, and plays it:

@@ -1,7 +1,10 @@
 #include "platform/time/WallClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "platform/time/Clock.h"
 
 namespace qv {
 namespace {
@@ -22,7 +25,19 @@ int64_t DaysFromCivil(int y, int m, int d) {
 
 }  // namespace
 
+void WallClock::Pin(int64_t epochSeconds, const Clock* gameTime) {
+  pinned_ = epochSeconds;
+  gameTime_ = gameTime;
+  pinnedAtStep_ = gameTime ? gameTime->frameCount() : 0;
+}
+
 int64_t WallClock::NowEpochSeconds() const {
+  if (pinned_ && gameTime_) {
+    // Whole seconds of game time, counted in steps so that no rounding of
+    // the step's length can make a second early or late.
+    static const int64_t kStepsPerSecond = std::llround(1.0 / Clock::kStepSeconds);
+    return *pinned_ + (gameTime_->frameCount() - pinnedAtStep_) / kStepsPerSecond;
+  }
   if (pinned_) return *pinned_;
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }

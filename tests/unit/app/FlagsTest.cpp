@@ -29,6 +29,8 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_EQ(options.dataDir, "/tmp/d");
 }
 
+const std::string kDateShape = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-06-15T12:00:00";
+
 TEST(FlagsTest, RejectsMistakesWithAMessage) {
   struct Case {
     std::vector<std::string> args;
@@ -53,6 +55,37 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--pref", "MONEY=i:lots"}, "bad value for --pref: MONEY=i:lots (not a 32-bit whole number: lots)"},
       {{"--pref", "=s:a"}, "bad value for --pref: =s:a (the key is empty)"},
       {{"--pref", "A=i:1", "--pref", "B=f:x"}, "bad value for --pref: B=f:x (not a finite number: x)"},
+      {{"--date"}, "--date needs a value"},
+      {{"--date", "2026-06-15"}, "bad value for --date: 2026-06-15 (" + kDateShape + ")"},
+      {{"--date", "2026-06-15 12:00:00"}, "bad value for --date: 2026-06-15 12:00:00 (" + kDateShape + ")"},
+      {{"--date", "2026-06-15t12:00:00"}, "bad value for --date: 2026-06-15t12:00:00 (" + kDateShape + ")"},
+      {{"--date", "2026-6-15T12:00:00"}, "bad value for --date: 2026-6-15T12:00:00 (" + kDateShape + ")"},
+      {{"--date", "2026-06-15T12:00"}, "bad value for --date: 2026-06-15T12:00 (" + kDateShape + ")"},
+      {{"--date", "2026-06-15T12:00:00Z"}, "bad value for --date: 2026-06-15T12:00:00Z (" + kDateShape + ")"},
+      {{"--date", "2026-06-15T12:00:00 "}, "bad value for --date: 2026-06-15T12:00:00  (" + kDateShape + ")"},
+      {{"--date", "+026-06-15T12:00:00"}, "bad value for --date: +026-06-15T12:00:00 (" + kDateShape + ")"},
+      {{"--date", "2026-06-15T1a:00:00"}, "bad value for --date: 2026-06-15T1a:00:00 (" + kDateShape + ")"},
+      {{"--date", "1969-12-31T23:59:59"}, "bad value for --date: 1969-12-31T23:59:59 (year 1969 is before 1970)"},
+      {{"--date", "2026-13-01T00:00:00"}, "bad value for --date: 2026-13-01T00:00:00 (month 13 is not 1 to 12)"},
+      {{"--date", "2026-00-01T00:00:00"}, "bad value for --date: 2026-00-01T00:00:00 (month 0 is not 1 to 12)"},
+      {{"--date", "2026-01-32T00:00:00"},
+       "bad value for --date: 2026-01-32T00:00:00 (day 32 is not in 2026-01, which has 31 days)"},
+      {{"--date", "2026-01-00T00:00:00"},
+       "bad value for --date: 2026-01-00T00:00:00 (day 0 is not in 2026-01, which has 31 days)"},
+      {{"--date", "2026-04-31T00:00:00"},
+       "bad value for --date: 2026-04-31T00:00:00 (day 31 is not in 2026-04, which has 30 days)"},
+      {{"--date", "2026-02-30T00:00:00"},
+       "bad value for --date: 2026-02-30T00:00:00 (day 30 is not in 2026-02, which has 28 days)"},
+      {{"--date", "2026-02-29T00:00:00"},
+       "bad value for --date: 2026-02-29T00:00:00 (day 29 is not in 2026-02, which has 28 days)"},
+      {{"--date", "2100-02-29T00:00:00"},
+       "bad value for --date: 2100-02-29T00:00:00 (day 29 is not in 2100-02, which has 28 days)"},
+      {{"--date", "2024-02-30T00:00:00"},
+       "bad value for --date: 2024-02-30T00:00:00 (day 30 is not in 2024-02, which has 29 days)"},
+      {{"--date", "2026-06-15T24:00:00"}, "bad value for --date: 2026-06-15T24:00:00 (hour 24 is not 0 to 23)"},
+      {{"--date", "2026-06-15T12:60:00"}, "bad value for --date: 2026-06-15T12:60:00 (minute 60 is not 0 to 59)"},
+      {{"--date", "2026-06-15T12:00:60"}, "bad value for --date: 2026-06-15T12:00:60 (second 60 is not 0 to 59)"},
+      {{"--date", "2026-06-15T12:00:00", "--frames", "x"}, "bad value for --frames: x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -77,6 +110,45 @@ TEST(FlagsTest, ReadsTheRunnersFlags) {
   EXPECT_FALSE(flags->frames);
 }
 
+TEST(FlagsTest, ReadsADateAsThePinnedMomentOfTheWallClock) {
+  struct Row {
+    std::string text;
+    qv::DateTime date;
+  };
+  const Row rows[] = {
+      {"2026-06-15T12:00:00", {2026, 6, 15, 12, 0, 0}},
+      {"1970-01-01T00:00:00", {1970, 1, 1, 0, 0, 0}},
+      {"2024-02-29T23:59:59", {2024, 2, 29, 23, 59, 59}},
+      {"2000-02-29T00:00:00", {2000, 2, 29, 0, 0, 0}},
+      {"2026-12-31T23:59:59", {2026, 12, 31, 23, 59, 59}},
+      {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    std::string error;
+    const auto flags = Flags::Parse({"--headless", "--date", row.text}, error);
+    ASSERT_TRUE(flags) << error;
+    ASSERT_TRUE(flags->date);
+    const qv::EngineOptions options = flags->ToEngineOptions();
+    ASSERT_TRUE(options.pinnedDate);
+    for (const qv::DateTime& d : {*flags->date, *options.pinnedDate}) {
+      EXPECT_EQ(d.year, row.date.year);
+      EXPECT_EQ(d.month, row.date.month);
+      EXPECT_EQ(d.day, row.date.day);
+      EXPECT_EQ(d.hour, row.date.hour);
+      EXPECT_EQ(d.minute, row.date.minute);
+      EXPECT_EQ(d.second, row.date.second);
+    }
+  }
+}
+
+TEST(FlagsTest, TheUsageSaysHowAPinnedDateReadsTheZone) {
+  const std::string usage = Flags::Usage();
+  EXPECT_NE(usage.find("--date YYYY-MM-DDTHH:MM:SS"), std::string::npos);
+  EXPECT_NE(usage.find("advancing with game time"), std::string::npos);
+  EXPECT_NE(usage.find("both local time and UTC (zone offset 0)"), std::string::npos);
+}
+
 TEST(FlagsTest, DefaultsSuitAPlayer) {
   std::string error;
   const auto flags = Flags::Parse({}, error);
@@ -86,6 +158,8 @@ TEST(FlagsTest, DefaultsSuitAPlayer) {
   EXPECT_EQ(flags->renderer, qv::RendererKind::Software);
   EXPECT_TRUE(flags->script.empty());
   EXPECT_TRUE(flags->prefs.empty());
+  EXPECT_FALSE(flags->date);
+  EXPECT_FALSE(flags->ToEngineOptions().pinnedDate) << "a player's game reads the real clock";
 }
 
 }  // namespace

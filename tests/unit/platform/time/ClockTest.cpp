@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <stdlib.h>
+#include <time.h>
 
+#include <chrono>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/time/WallClock.h"
 
@@ -36,6 +43,93 @@ TEST(WallClockTest, APinnedClockReadsTheSameMomentEverywhere) {
   EXPECT_EQ(now.month, 12);
   EXPECT_EQ(now.day, 31);
   EXPECT_EQ(clock.NowEpochSeconds(), 1798675200);
+}
+
+bool Same(const DateTime& a, const DateTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+         a.second == b.second;
+}
+
+void Steps(Clock& clock, int64_t steps) {
+  for (int64_t i = 0; i < steps; ++i) clock.Advance();
+}
+
+TEST(WallClockTest, EpochSecondsReadTheMomentAsUtc) {
+  EXPECT_EQ(WallClock::EpochSeconds({1970, 1, 1}), 0);
+  EXPECT_EQ(WallClock::EpochSeconds({2026, 12, 31}), 1798675200);
+  EXPECT_EQ(WallClock::EpochSeconds({2023, 12, 31, 23, 59, 59}), 1704067199);
+}
+
+TEST(WallClockTest, APinOnTheGameClockAdvancesWithGameTimeNotRealTime) {
+  Clock game;
+  WallClock clock;
+  clock.Pin(WallClock::EpochSeconds({2026, 6, 15, 23, 59, 30}), &game);
+  EXPECT_TRUE(clock.pinned());
+  EXPECT_TRUE(Same(clock.NowUtc(), {2026, 6, 15, 23, 59, 30}));
+  Steps(game, 59);
+  EXPECT_TRUE(Same(clock.NowUtc(), {2026, 6, 15, 23, 59, 30})) << "whole seconds: 59 steps are not yet one";
+  Steps(game, 1);
+  EXPECT_TRUE(Same(clock.NowUtc(), {2026, 6, 15, 23, 59, 31}));
+  Steps(game, 89 * 60);
+  EXPECT_NEAR(game.time(), 90.0, 1e-9);
+  EXPECT_EQ(clock.NowEpochSeconds(), WallClock::EpochSeconds({2026, 6, 15, 23, 59, 30}) + 90);
+  EXPECT_TRUE(Same(clock.Now(), {2026, 6, 16, 0, 1, 0})) << "90 s of game time pass midnight";
+  EXPECT_TRUE(Same(clock.NowUtc(), {2026, 6, 16, 0, 1, 0}));
+}
+
+TEST(WallClockTest, APinCountsFromTheGameTimeItWasMadeAt) {
+  Clock game;
+  Steps(game, 600);
+  WallClock clock;
+  clock.Pin(WallClock::EpochSeconds({2024, 2, 28, 23, 59, 59}), &game);
+  EXPECT_TRUE(Same(clock.Now(), {2024, 2, 28, 23, 59, 59}));
+  Steps(game, 60);
+  EXPECT_TRUE(Same(clock.Now(), {2024, 2, 29, 0, 0, 0})) << "a leap day";
+  // Pinned again without a game clock, it stands still.
+  clock.Pin(WallClock::EpochSeconds({2024, 2, 28, 23, 59, 59}));
+  Steps(game, 6000);
+  EXPECT_TRUE(Same(clock.Now(), {2024, 2, 28, 23, 59, 59}));
+}
+
+// The machine's zone for one test, put back afterwards.
+class ZoneGuard {
+ public:
+  explicit ZoneGuard(const char* zone) {
+    if (const char* was = getenv("TZ")) was_ = was;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneGuard() {
+    if (was_) setenv("TZ", was_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> was_;
+};
+
+TEST(WallClockTest, APinnedClockIgnoresTheMachinesZone) {
+  Clock game;
+  for (const char* zone : {"UTC0", "JST-9", "PST8PDT,M3.2.0,M11.1.0", "NPT-5:45"}) {
+    SCOPED_TRACE(zone);
+    ZoneGuard guard(zone);
+    WallClock clock;
+    clock.Pin(WallClock::EpochSeconds({2026, 6, 15, 23, 30, 0}), &game);
+    EXPECT_TRUE(Same(clock.Now(), {2026, 6, 15, 23, 30, 0})) << "local time is the pinned moment";
+    EXPECT_TRUE(Same(clock.NowUtc(), {2026, 6, 15, 23, 30, 0})) << "and so is UTC: offset 0";
+  }
+}
+
+TEST(WallClockTest, UnpinnedItReadsTheRealClock) {
+  Clock game;
+  WallClock clock;
+  clock.Pin(0, &game);
+  clock.Unpin();
+  EXPECT_FALSE(clock.pinned());
+  const int64_t real =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(static_cast<double>(clock.NowEpochSeconds()), static_cast<double>(real), 5.0);
 }
 
 TEST(RandomTest, StaysInRangeAndRepeatsFromItsSeed) {
