@@ -1,7 +1,9 @@
 #include "data/GameMode.h"
 #include "ui/GameUIManager.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,90 @@ void ClosePanel(GameShow* panel, GameUIManager::Action callBack, float dealy) {
 }
 
 bool IsOpen(const GameShow* panel) { return panel && panel->UIState; }
+
+// The panel a field of the router holds, seen as the GameShow every panel
+// is. The field may hold any panel class derived from GameShow, so a field
+// narrowed to its own panel class keeps its row as it is.
+template <auto Field>
+GameShow* PanelIn(const GameUIManager& ui) {
+  return (ui.*Field).get();
+}
+
+enum class Covers : bool { no, yes };
+
+// What the router does with one panel. A place is the panel's position in
+// the order the operation visits the panels, from 1; kNot leaves the panel
+// out of it.
+struct PanelRow {
+  GameShow* (*panel)(const GameUIManager&);
+  int initAt;     // Init starts the panel hidden, in this order
+  Covers covers;  // UIState() counts the panel
+  int closeAt;    // CloseCurrentPanel closes the panel, in this order
+};
+
+constexpr int kNot = 0;
+
+template <auto Field>
+constexpr PanelRow Row(int initAt, Covers covers, int closeAt) {
+  return {&PanelIn<Field>, initAt, covers, closeAt};
+}
+
+// Every panel the router holds, in the fields' order. Both orders are the
+// game's: Init runs each panel's own Init one after the other, and the exits
+// that CloseCurrentPanel starts end, and run their action, in the order they
+// were started when they take equally long. The loading cover and the loading
+// dots are left as the scene has them; the cover and the watch panel do not
+// cover the board; the message box and the watch panel stay open when the
+// current panel closes.
+// clang-format off
+constexpr PanelRow kPanels[] = {
+    //                                      Init  covers       Close
+    Row<&GameUIManager::m_Course>(          1,    Covers::yes, 14),
+    Row<&GameUIManager::m_LoadingPanel>(    14,   Covers::yes, 15),
+    Row<&GameUIManager::m_Home>(            2,    Covers::yes, 7),
+    Row<&GameUIManager::m_Agree>(           16,   Covers::yes, 8),
+    Row<&GameUIManager::m_Continue>(        3,    Covers::yes, 9),
+    Row<&GameUIManager::m_Purchase>(        15,   Covers::yes, 16),
+    Row<&GameUIManager::m_Pause>(           4,    Covers::yes, 10),
+    Row<&GameUIManager::m_GameOver>(        5,    Covers::yes, 11),
+    Row<&GameUIManager::m_Store>(           6,    Covers::yes, 12),
+    Row<&GameUIManager::m_Grade>(           7,    Covers::yes, 2),
+    Row<&GameUIManager::m_Loading>(         kNot, Covers::no,  4),
+    Row<&GameUIManager::m_Load>(            kNot, Covers::yes, 13),
+    Row<&GameUIManager::m_Pop>(             8,    Covers::yes, 1),
+    Row<&GameUIManager::m_Achievement>(     9,    Covers::yes, 3),
+    Row<&GameUIManager::m_gameOverWatch>(   10,   Covers::no,  kNot),
+    Row<&GameUIManager::m_levelSelectPanel>(11,   Covers::yes, 6),
+    Row<&GameUIManager::m_WinLosePanel>(    13,   Covers::yes, 5),
+    Row<&GameUIManager::m_messageBox>(      12,   Covers::yes, kNot),
+};
+// clang-format on
+
+template <int PanelRow::*Place>
+constexpr size_t CountPlaced() {
+  size_t placed = 0;
+  for (const PanelRow& row : kPanels) placed += row.*Place == kNot ? 0 : 1;
+  return placed;
+}
+
+// The rows an operation visits, in its order. The places of the rows in it
+// must be 1 to their count, each once; anything else fails to compile.
+template <int PanelRow::*Place>
+constexpr std::array<const PanelRow*, CountPlaced<Place>()> InOrder() {
+  std::array<const PanelRow*, CountPlaced<Place>()> order{};
+  for (const PanelRow& row : kPanels) {
+    const int at = row.*Place;
+    if (at == kNot) continue;
+    if (at < 1 || static_cast<size_t>(at) > order.size() || order[static_cast<size_t>(at - 1)]) {
+      throw "a place is missing, repeated or out of range";
+    }
+    order[static_cast<size_t>(at - 1)] = &row;
+  }
+  return order;
+}
+
+constexpr auto kInitOrder = InOrder<&PanelRow::initAt>();
+constexpr auto kCloseOrder = InOrder<&PanelRow::closeAt>();
 
 // How the system prompt is laid out for a kind.
 struct PromptLayout {
@@ -54,13 +140,8 @@ constexpr qv::Vec2 kBannerShownAt{160, -400};
 }  // namespace
 
 void GameUIManager::Init() {
-  const std::array<GameShow*, 16> panels{
-      m_Course.get(),       m_Home.get(),          m_Continue.get(),         m_Pause.get(),
-      m_GameOver.get(),     m_Store.get(),         m_Grade.get(),            m_Pop.get(),
-      m_Achievement.get(),  m_gameOverWatch.get(), m_levelSelectPanel.get(), m_messageBox.get(),
-      m_WinLosePanel.get(), m_LoadingPanel.get(),  m_Purchase.get(),         m_Agree.get()};
-  for (GameShow* panel : panels) {
-    if (panel) panel->Init();
+  for (const PanelRow* row : kInitOrder) {
+    if (GameShow* panel = row->panel(*this)) panel->Init();
   }
 }
 
@@ -135,15 +216,8 @@ void GameUIManager::UnlockSkin(SkinType type) {
 }
 
 bool GameUIManager::UIState() const {
-  const std::array<const GameShow*, 16> covering{
-      m_Home.get(),         m_Agree.get(),       m_Continue.get(),         m_Pause.get(),
-      m_GameOver.get(),     m_Grade.get(),       m_Load.get(),             m_Pop.get(),
-      m_Store.get(),        m_Achievement.get(), m_levelSelectPanel.get(), m_messageBox.get(),
-      m_WinLosePanel.get(), m_Course.get(),      m_LoadingPanel.get(),     m_Purchase.get()};
-  for (const GameShow* panel : covering) {
-    if (IsOpen(panel)) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      kPanels, [this](const PanelRow& row) { return row.covers == Covers::yes && IsOpen(row.panel(*this)); });
 }
 
 bool GameUIManager::ISMessagePanel() const { return IsOpen(m_messageBox.get()); }
@@ -155,12 +229,8 @@ bool GameUIManager::IsHomeOrGmaeOver() const { return IsOpen(m_GameOver.get()) |
 bool GameUIManager::IsHomeState() const { return IsOpen(m_Home.get()); }
 
 void GameUIManager::CloseCurrentPanel(Action callBack, float dealy) {
-  const std::array<GameShow*, 16> closing{
-      m_Pop.get(),          m_Grade.get(),            m_Achievement.get(), m_Loading.get(),
-      m_WinLosePanel.get(), m_levelSelectPanel.get(), m_Home.get(),        m_Agree.get(),
-      m_Continue.get(),     m_Pause.get(),            m_GameOver.get(),    m_Store.get(),
-      m_Load.get(),         m_Course.get(),           m_LoadingPanel.get(), m_Purchase.get()};
-  for (GameShow* panel : closing) {
+  for (const PanelRow* row : kCloseOrder) {
+    GameShow* panel = row->panel(*this);
     if (IsOpen(panel)) panel->Close(callBack, dealy);
   }
 }

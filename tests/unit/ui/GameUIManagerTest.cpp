@@ -23,6 +23,113 @@ class GameUIManagerTest : public qv::test::RouterFixture {
   }
 };
 
+// The router's rules for each panel, as the game has them: Init starts
+// every panel hidden but the loading cover and the loading dots, which stay
+// as the scene has them; every open panel covers the board but the loading
+// cover and the watch panel; closing the current panel closes every panel
+// but the message box and the watch panel.
+struct PanelRule {
+  const char* field;
+  bool initialised;  // Init starts it hidden
+  bool covers;       // UIState() is true while it is open
+  bool closed;       // CloseCurrentPanel closes it
+};
+
+// clang-format off
+const PanelRule kPanelRules[] = {
+    // field               initialised covers closed
+    {"m_Course",           true,       true,  true},
+    {"m_LoadingPanel",     true,       true,  true},
+    {"m_Home",             true,       true,  true},
+    {"m_Agree",            true,       true,  true},
+    {"m_Continue",         true,       true,  true},
+    {"m_Purchase",         true,       true,  true},
+    {"m_Pause",            true,       true,  true},
+    {"m_GameOver",         true,       true,  true},
+    {"m_Store",            true,       true,  true},
+    {"m_Grade",            true,       true,  true},
+    {"m_Loading",          false,      false, true},
+    {"m_Load",             false,      true,  true},
+    {"m_Pop",              true,       true,  true},
+    {"m_Achievement",      true,       true,  true},
+    {"m_gameOverWatch",    true,       false, false},
+    {"m_levelSelectPanel", true,       true,  true},
+    {"m_WinLosePanel",     true,       true,  true},
+    {"m_messageBox",       true,       true,  false},
+};
+// clang-format on
+
+TEST_F(GameUIManagerTest, EachPanelIsInitialisedCoversTheBoardAndClosesWithTheCurrentPanelAsItsRuleSays) {
+  std::set<std::string> ruled;
+  for (const PanelRule& rule : kPanelRules) ruled.insert(rule.field);
+  std::set<std::string> placed;
+  for (const auto& [field, panel] : panels_) placed.insert(field);
+  ASSERT_EQ(ruled, placed) << "one rule for every panel the router holds";
+
+  for (const PanelRule& rule : kPanelRules) {
+    SCOPED_TRACE(rule.field);
+    GameShow& panel = Panel(rule.field);
+    // Shown at its shown values, as the scene may have it.
+    panel.Show();
+    panel.In();
+    ui_->Init();
+    EXPECT_EQ(!panel.gameObject().activeSelf(), rule.initialised) << "Init hides it";
+    EXPECT_EQ(panel.m_ShowList[0].m_Object->localPosition() == (Vec2{0, -400}), rule.initialised)
+        << "Init puts it at its hidden values";
+
+    EXPECT_FALSE(ui_->UIState()) << "nothing open";
+    panel.Open(nullptr, 0);
+    EXPECT_EQ(ui_->UIState(), rule.covers) << "opening it covers the board";
+    Seconds(1);
+    EXPECT_EQ(ui_->UIState(), rule.covers) << "and once it is open";
+
+    ui_->CloseCurrentPanel(nullptr, 0);
+    EXPECT_EQ(!panel.UIState, rule.closed) << "CloseCurrentPanel closes it";
+    Seconds(1);
+    EXPECT_EQ(!panel.gameObject().activeSelf(), rule.closed) << "and its exit hides it";
+    panel.Close(nullptr, 0);
+    Seconds(1);
+  }
+}
+
+std::vector<std::string> Prefixed(const std::string& call, const std::vector<std::string>& fields) {
+  std::vector<std::string> calls;
+  for (const std::string& field : fields) calls.push_back(call + " " + field);
+  return calls;
+}
+
+TEST_F(GameUIManagerTest, InitStartsThePanelsInTheGamesOrder) {
+  ui_->Init();
+  std::vector<std::string> inits;
+  for (const std::string& call : calls_) {
+    if (call.starts_with("Init ")) inits.push_back(call);
+  }
+  EXPECT_EQ(inits, Prefixed("Init", {"m_Course", "m_Home", "m_Continue", "m_Pause", "m_GameOver", "m_Store",
+                                     "m_Grade", "m_Pop", "m_Achievement", "m_gameOverWatch", "m_levelSelectPanel",
+                                     "m_messageBox", "m_WinLosePanel", "m_LoadingPanel", "m_Purchase", "m_Agree"}));
+}
+
+TEST_F(GameUIManagerTest, CloseCurrentPanelStartsTheExitsInTheGamesOrderAndTheirActionsRunInIt) {
+  for (const auto& [field, panel] : panels_) panel->Open(nullptr, 0);
+  Seconds(1);
+  calls_.clear();
+  ui_->CloseCurrentPanel([this] { calls_.push_back("action"); }, 0);
+  const std::vector<std::string> order = {
+      "m_Pop",  "m_Grade", "m_Achievement", "m_Loading", "m_WinLosePanel", "m_levelSelectPanel",
+      "m_Home", "m_Agree", "m_Continue",    "m_Pause",   "m_GameOver",     "m_Store",
+      "m_Load", "m_Course", "m_LoadingPanel", "m_Purchase"};
+  EXPECT_EQ(calls_, Prefixed("Close", order));
+
+  calls_.clear();
+  Seconds(1);
+  std::vector<std::string> ends;
+  for (const std::string& field : order) {
+    ends.push_back("action");
+    ends.push_back("Hide " + field);
+  }
+  EXPECT_EQ(calls_, ends) << "exits as long as each other end as they started, each running the action, then hiding";
+}
+
 // What the router's queries say while exactly one panel is open.
 struct QueryCase {
   const char* field;

@@ -3,12 +3,41 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
 #include "unit/ui/PanelFixture.h"
 
 namespace qv::test {
+
+// A panel that writes the Init, Close and Hide calls it gets into a log, as
+// "Init m_Home", named by its object.
+template <class Base>
+class LoggingPanel : public Base {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+  void Init() override {
+    Note("Init");
+    Base::Init();
+  }
+  void Close(GameShow::Action callBack, float dealy) override {
+    Note("Close");
+    Base::Close(std::move(callBack), dealy);
+  }
+  void Hide() override {
+    Note("Hide");
+    Base::Hide();
+  }
+
+ private:
+  void Note(const char* call) {
+    if (log) log->push_back(std::string(call) + " " + this->gameObject().name());
+  }
+};
 
 // The panel router with nothing set.
 class BareRouterFixture : public PanelFixture {
@@ -19,14 +48,16 @@ class BareRouterFixture : public PanelFixture {
 };
 
 // The panel router with every panel set, each hidden, with an animation of
-// kAnimationSeconds, and reachable by its field's name.
+// kAnimationSeconds, and reachable by its field's name. Each panel's object
+// is named as its field, and every panel logs its Init, Close and Hide calls
+// into calls_ (empty once the fixture is built).
 class RouterFixture : public BareRouterFixture {
  protected:
   static constexpr float kAnimationSeconds = 0.3f;
 
   RouterFixture() {
     Place(ui_->m_Course, "m_Course");
-    PlaceLoading(ui_->m_LoadingPanel, "m_LoadingPanel");
+    Place(ui_->m_LoadingPanel, "m_LoadingPanel");
     Place(ui_->m_Home, "m_Home");
     Place(ui_->m_Agree, "m_Agree");
     Place(ui_->m_Continue, "m_Continue");
@@ -35,7 +66,7 @@ class RouterFixture : public BareRouterFixture {
     Place(ui_->m_GameOver, "m_GameOver");
     Place(ui_->m_Store, "m_Store");
     Place(ui_->m_Grade, "m_Grade");
-    PlaceLoading(ui_->m_Loading, "m_Loading");
+    Place(ui_->m_Loading, "m_Loading");
     Place(ui_->m_Load, "m_Load");
     Place(ui_->m_Pop, "m_Pop");
     Place(ui_->m_Achievement, "m_Achievement");
@@ -43,7 +74,10 @@ class RouterFixture : public BareRouterFixture {
     Place(ui_->m_levelSelectPanel, "m_levelSelectPanel");
     Place(ui_->m_WinLosePanel, "m_WinLosePanel");
     Place(ui_->m_messageBox, "m_messageBox");
+    calls_.clear();
   }
+  // The panels go before the log they write to.
+  ~RouterFixture() override { scene_.reset(); }
 
   GameShow& Panel(const std::string& field) { return *panels_.at(field); }
   // How often the panel was refreshed; -1 for the loading panels, which do
@@ -59,18 +93,21 @@ class RouterFixture : public BareRouterFixture {
   }
 
   std::map<std::string, GameShow*> panels_;
+  std::vector<std::string> calls_;
 
  private:
-  template <class T, class Field>
-  void PlaceAs(Field& field, const std::string& name) {
-    T* panel = MakePanel<T>(name);
+  // A field typed GameShow gets a panel that counts its refreshes; one
+  // narrowed to its own panel class gets that class.
+  template <class P>
+  void Place(Ref<P>& field, const std::string& name) {
+    using Made = LoggingPanel<std::conditional_t<std::is_same_v<P, GameShow>, CountingPanel, P>>;
+    Made* panel = MakePanel<Made>(name);
+    panel->log = &calls_;
     AddMove(*panel, kAnimationSeconds);
     panel->Init();
     field = panel;
     panels_[name] = panel;
   }
-  void Place(Ref<GameShow>& field, const std::string& name) { PlaceAs<CountingPanel>(field, name); }
-  void PlaceLoading(Ref<LoadingPanel>& field, const std::string& name) { PlaceAs<LoadingPanel>(field, name); }
 };
 
 }  // namespace qv::test
