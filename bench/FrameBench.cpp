@@ -1,5 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MergePass.h"
 #include "support/GameDriver.h"
@@ -34,6 +40,140 @@ void BM_BoardFrame(benchmark::State& state) {
   for (auto _ : state) driver.RunFrames(1);
 }
 BENCHMARK(BM_BoardFrame);
+
+// The game's game-over line, in the stack container's parent space: the
+// board's bottom is the container's local y less a row for each brick of the
+// tallest column, so seven bricks in a column are over it. The board does
+// not test it yet, so the benchmark does.
+constexpr float kGameOverLine = -774;
+// No shot in this many frames: the board is stuck, not playing.
+constexpr int kStuckFrames = 600;
+// Shots press this high up the screen, as the runner's do.
+constexpr float kShotViewportY = 0.2f;
+
+// The stored classic game begun and kept in play: every time the board is
+// ready for a shot, one goes into the next column, a press in one frame and
+// the release in the next, as a finger's would; a board over the game-over
+// line, out of play or stuck is begun again from the stored game.
+class ShootingBoard {
+ public:
+  using State = GamePlayManager::GameState;
+
+  bool Begin() {
+    driver_.reset();  // one game at a time
+    driver_ = std::make_unique<GameDriver>(BoardInPlay());
+    if (!driver_->booted() || !StartPlaying(*driver_)) return false;
+    board_ = GamePlayManager::Instance();
+    const float y = driver_->ViewportToDesign({0, kShotViewportY}).y;
+    for (int column = 0; column < kMergeColumns; ++column) {
+      shotAt_[static_cast<size_t>(column)] = {board_->TouchColumnCentre(column).x, y};
+    }
+    column_ = 0;
+    pressed_ = false;
+    sinceShot_ = 0;
+    merges_ = 0;
+    return true;
+  }
+
+  // The input of this frame, then the frame.
+  void Frame() {
+    const State before = board_->State();
+    if (pressed_) {
+      driver_->Release();
+      pressed_ = false;
+      ++shots;
+      sinceShot_ = 0;
+    } else if (before == State::Handle || before == State::StartWait) {
+      driver_->Press(shotAt_[static_cast<size_t>(column_)]);
+      column_ = (column_ + 1) % kMergeColumns;
+      pressed_ = true;
+    }
+    driver_->RunFrames(1);
+    ++sinceShot_;
+    // The merges of a shot count up until the next shot starts them at 0.
+    const int mergesNow = board_->m_CombineOneTimes;
+    if (mergesNow > merges_) merges += mergesNow - merges_;
+    merges_ = mergesNow;
+  }
+
+  State state() const { return board_->State(); }
+
+  // Over the game-over line, out of play, or stuck.
+  bool Over() const {
+    const State now = state();
+    if (now != State::Handle && now != State::Tween && now != State::Check && now != State::StartWait) return true;
+    if (sinceShot_ > kStuckFrames) return true;
+    if (now != State::Handle || !board_->m_ContentRoot) return false;
+    size_t tallest = 0;
+    for (const auto& [column, bricks] : board_->m_BricksDic) tallest = std::max(tallest, bricks.size());
+    const float bottom = board_->m_ContentRoot->localPosition().y - Brick::kCellSize * static_cast<float>(tallest);
+    return bottom <= kGameOverLine;
+  }
+
+  int64_t shots = 0;
+  int64_t merges = 0;
+
+ private:
+  std::unique_ptr<GameDriver> driver_;
+  GamePlayManager* board_ = nullptr;
+  std::array<qv::Vec2, kMergeColumns> shotAt_{};
+  int column_ = 0;
+  bool pressed_ = false;
+  int sinceShot_ = 0;
+  int merges_ = 0;
+};
+
+// One headless frame of a board in play, no drawing: the stack creeping, a
+// shot in flight and the merges it makes, with the shot's press or release
+// when the board is ready for one. The counters give the share of measured
+// frames that ended in each state (tween, check, handle, and inPlay for the
+// three together; other: the wait for the first shot of a game begun again)
+// and the shots, merges and games begun again per frame.
+void BM_BoardFramePlaying(benchmark::State& state) {
+  ShootingBoard board;
+  if (!board.Begin()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  int64_t tween = 0, check = 0, handle = 0, other = 0, games = 0;
+  for (auto _ : state) {
+    board.Frame();
+    switch (board.state()) {
+      case ShootingBoard::State::Tween:
+        ++tween;
+        break;
+      case ShootingBoard::State::Check:
+        ++check;
+        break;
+      case ShootingBoard::State::Handle:
+        ++handle;
+        break;
+      default:
+        ++other;
+        break;
+    }
+    if (board.Over()) {
+      state.PauseTiming();
+      const bool begun = board.Begin();
+      ++games;
+      state.ResumeTiming();
+      if (!begun) {
+        state.SkipWithError("the game did not start again");
+        break;
+      }
+    }
+  }
+  using benchmark::Counter;
+  state.counters["tween"] = Counter(static_cast<double>(tween), Counter::kAvgIterations);
+  state.counters["check"] = Counter(static_cast<double>(check), Counter::kAvgIterations);
+  state.counters["handle"] = Counter(static_cast<double>(handle), Counter::kAvgIterations);
+  state.counters["inPlay"] = Counter(static_cast<double>(tween + check + handle), Counter::kAvgIterations);
+  state.counters["other"] = Counter(static_cast<double>(other), Counter::kAvgIterations);
+  state.counters["shots"] = Counter(static_cast<double>(board.shots), Counter::kAvgIterations);
+  state.counters["merges"] = Counter(static_cast<double>(board.merges), Counter::kAvgIterations);
+  state.counters["games"] = Counter(static_cast<double>(games), Counter::kAvgIterations);
+}
+BENCHMARK(BM_BoardFramePlaying);
 
 // One drawn frame of a board in play on the software renderer.
 void BM_BoardRender(benchmark::State& state) {
