@@ -36,6 +36,20 @@ const char* GamePlayManager::StateName(GameState state) {
   return index < std::size(kNames) ? kNames[index] : "None";
 }
 
+BoardSnapshot GamePlayManager::Snapshot() const {
+  BoardSnapshot snapshot;
+  for (const auto& [column, bricks] : m_BricksDic) {
+    std::vector<int>& values = snapshot.columns[column];
+    for (const auto& brick : bricks) {
+      if (brick) values.push_back(brick->m_Number);
+    }
+  }
+  snapshot.mergeCounters = m_BrickNumDic;
+  snapshot.downValue = m_DownValue;
+  snapshot.gameTime = m_gameTime;
+  return snapshot;
+}
+
 void GamePlayManager::Show() {
   if (qv::GameObject* content = m_Content.get()) content->SetActive(true);
 }

@@ -7,6 +7,7 @@
 
 #include "board/MergePass.h"
 #include "core/MonoSingleton.h"
+#include "data/BoardSnapshot.h"
 #include "platform/math/Vec2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -153,6 +154,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void RefreshInitInfo();
   void ClearData();
   void LoadData();
+  // The board as the save keeps it: every column's block values from the top
+  // down (columns the board has, empty ones too), the merge counters, the
+  // creep and the game time.
+  BoardSnapshot Snapshot() const;
   // The mission value: the number its picture is named by; -1 when not a number.
   int GetMissionNum() const;
   // How many bricks on the board have the value num.

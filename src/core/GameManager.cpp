@@ -12,13 +12,6 @@
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
 
-namespace {
-
-// Stored by the age gate once an age was entered.
-constexpr const char* kUserIdKey = "userID";
-
-}  // namespace
-
 // Start-up runs once the whole scene file has loaded, in the order below,
 // whatever order the file lists the managers in.
 void GameManager::OnSceneLoaded() {
@@ -70,7 +63,7 @@ void GameManager::OnLoadFinishCallBack() {
     return;
   }
   board.Hide();
-  if (GameDataManager::Instance()->Prefs().GetInt(kUserIdKey, 0) == 0) ui.OpenAgreement(nullptr, 0);
+  if (GameDataManager::Instance()->Prefs().GetInt(StoredKeys::C_USERID, 0) == 0) ui.OpenAgreement(nullptr, 0);
   // The opening interstitial, once the tutorial is done, comes with the ad
   // pacing layer.
   ui.OpenHomePanel(nullptr, 0);

@@ -8,6 +8,7 @@
 #include "core/DebugManager.h"
 #include "data/DateInteger.h"
 #include "data/GameDataManager.h"
+#include "data/StoredKeys.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
 
@@ -52,7 +53,7 @@ bool GameDataManager::SpendMoney(int price) {
 
 void GameDataManager::WatchAdGetMoney() {
   m_WatchAdGetMoneyTimes = std::max(0, m_WatchAdGetMoneyTimes - 1);
-  StoreIntAtOnce(C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
+  StoreIntAtOnce(StoredKeys::C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
 }
 
 bool GameDataManager::UnlockSkin(SkinType type, int price) {
@@ -93,7 +94,7 @@ bool GameDataManager::SkinMeetBuyCondition(SkinType type) const {
 }
 
 void GameDataManager::refreshDataEveryday() {
-  if (RefreshDay()) StoreIntAtOnce(C_GAMEDAY, m_GameDay);
+  if (RefreshDay()) StoreIntAtOnce(StoredKeys::C_GAMEDAY, m_GameDay);
 }
 
 bool GameDataManager::RefreshDay() {

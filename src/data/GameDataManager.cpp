@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ads/GAEvent.h"
-#include "board/Brick.h"
-#include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
 #include "data/GameLevelManger.h"
@@ -17,6 +17,8 @@
 #include "platform/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
+
+using namespace StoredKeys;
 
 namespace {
 
@@ -176,7 +178,7 @@ void GameDataManager::LoadSnapshot() {
   for (const auto& [value, count] : *merged) m_BrickNumDic[value] = count;
 }
 
-void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGame) {
+void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGame, const BoardSnapshot& board) {
   qv::PreferenceStore& prefs = Prefs();
   m_BoolContineGame = continueGame ? 1 : 0;
   if (state != kKeepGame) {
@@ -198,7 +200,7 @@ void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGam
 
   m_BrickCount = 0;
   if (state == kKeepGame) {
-    WriteBoardSnapshot();
+    WriteBoardSnapshot(board);
   } else {
     ClearBoardSnapshot();
   }
@@ -242,26 +244,25 @@ void GameDataManager::WriteCounters() const {
   prefs.SetString(C_UNLOCKSKIN, FormatOwnedSkins(owned));
 }
 
-void GameDataManager::WriteBoardSnapshot() {
+void GameDataManager::WriteBoardSnapshot(const BoardSnapshot& board) {
   qv::PreferenceStore& prefs = Prefs();
-  const GamePlayManager* board = GamePlayManager::Instance();
-  saveGamingMap(false);
-  saveGamingMergeNum(false);
+  saveGamingMap(&board);
+  saveGamingMergeNum(&board);
   prefs.SetInt(C_BRICKCOUNT, m_BrickCount);
-  m_DownValue = board->m_DownValue;
+  m_DownValue = board.downValue;
   prefs.SetFloat(C_DOWNVALUE, m_DownValue);
   prefs.SetFloat(C_DOWNSPEED, m_DownSpeed);
   prefs.SetInt(C_ISOPENACHIEVE, m_isOpenAchieve);
   prefs.SetInt(C_GETMONEY, m_getMoney);
-  m_GamingTime = board->m_gameTime;
+  m_GamingTime = board.gameTime;
   prefs.SetFloat(C_GAMINGTIME, m_GamingTime);
   m_LevelCourseStep = std::max(0, GameLevelManger::Instance()->m_courseProcess - 1);
 }
 
 void GameDataManager::ClearBoardSnapshot() {
   qv::PreferenceStore& prefs = Prefs();
-  saveGamingMap(true);
-  saveGamingMergeNum(true);
+  saveGamingMap(nullptr);
+  saveGamingMergeNum(nullptr);
   prefs.SetFloat(C_GAMINGTIME, 0);
   prefs.SetInt(C_BRICKCOUNT, 0);
   m_DownValue = 0;
@@ -275,33 +276,30 @@ void GameDataManager::ClearBoardSnapshot() {
   m_LevelCourseStep = 0;
 }
 
-void GameDataManager::saveGamingMap(bool clear) {
+void GameDataManager::saveGamingMap(const BoardSnapshot* board) {
   qv::PreferenceStore& prefs = Prefs();
-  const auto& board = GamePlayManager::Instance()->m_BricksDic;
+  static const std::map<int, std::vector<int>> kNoColumns;
+  const std::map<int, std::vector<int>>& columns = board ? board->columns : kNoColumns;
   for (int column = 0; column < static_cast<int>(C_BRICKCOLUMNS.size()); ++column) {
-    const auto found = board.find(column);
-    if (clear || found == board.end()) {
+    const auto found = columns.find(column);
+    if (found == columns.end()) {
       prefs.DeleteKey(C_BRICKCOLUMNS[column]);
       continue;
     }
-    std::vector<int> values;
-    for (const auto& brick : found->second) {
-      if (brick) values.push_back(brick->m_Number);
-    }
-    prefs.SetString(C_BRICKCOLUMNS[column], FormatColumn(values));
-    m_BrickCount += static_cast<int>(values.size());
+    prefs.SetString(C_BRICKCOLUMNS[column], FormatColumn(found->second));
+    m_BrickCount += static_cast<int>(found->second.size());
   }
 }
 
-void GameDataManager::saveGamingMergeNum(bool clear) {
+void GameDataManager::saveGamingMergeNum(const BoardSnapshot* board) {
   const std::vector<int> values = MergeCounterValues();
-  if (clear) {
+  if (!board) {
     for (int value : values) m_BrickNumDic[value] = 0;
   } else {
-    const auto& board = GamePlayManager::Instance()->m_BrickNumDic;
+    const std::map<int, int>& counters = board->mergeCounters;
     for (int value : values) {
-      const auto found = board.find(value);
-      if (found == board.end()) {
+      const auto found = counters.find(value);
+      if (found == counters.end()) {
         DebugManager::Instance()->LogError("GameDataManager.saveGamingMergeNum dic has not key" + std::to_string(value));
         return;
       }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <string_view>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "data/BoardSnapshot.h"
+#include "data/StoredKeys.h"
 #include "data/ValuePer.h"
 #include "skins/SkinType.h"
 
@@ -17,63 +18,10 @@ class PreferenceStore;
 // tutorial and level progress, analytics counters and the snapshot of an
 // unfinished board. Init reads every stored key once; the fields are then the
 // live state, written back by the save (one batch of the preference store)
-// and by the few writes that are stored at once (each its own batch).
+// and by the few writes that are stored at once (each its own batch). The
+// names of the stored keys are in data/StoredKeys.h.
 class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
  public:
-  // Stored keys.
-  static constexpr std::string_view C_UNLOCKSKIN = "UNLOCKSKIN";
-  static constexpr std::string_view C_USESKIN = "USESKIN";
-  static constexpr std::string_view C_NEWGAMER = "NEWGAMER";
-  static constexpr std::string_view C_GAMINGTIME = "GAMINGTIME";
-  static constexpr std::string_view C_GAMEMODE = "GAMEMODE";
-  static constexpr std::string_view C_GAMELEVEL = "GAMELEVEL";
-  static constexpr std::string_view C_HARDUNLOCK = "C_HARDUNLOCK";
-  static constexpr std::string_view C_ISOPENACHIEVE = "C_ISOPENACHIEVE";
-  static constexpr std::string_view C_MAXSCORE = "MAXSCORE";
-  static constexpr std::string_view C_MAXSCORE_LEGACY = "MaxScore";  // read only: older installations
-  static constexpr std::string_view C_SCORE = "SCORE";
-  static constexpr std::string_view C_COURSE = "COURSE";
-  static constexpr std::string_view C_LEVELCOURSE = "LEVELCOURSE";
-  static constexpr std::string_view C_WATCHADTIMES = "WatchAdTimes";
-  static constexpr std::string_view C_LEVELCOURSESTEP = "LEVELCOURSESTEP";
-  static constexpr std::string_view C_DAY = "DAY";
-  static constexpr std::string_view C_NORMALMAXGAMETIMES = "NORMALMAXGAMETIMES";
-  static constexpr std::string_view C_HARDMAXGAMETIMES = "HARDMAXGAMETIMES";
-  static constexpr std::string_view C_HARDSTARTTIMES = "HARDSTARTTIMES";
-  static constexpr std::string_view C_PROCESS_2048 = "C_PROCESS_2048";
-  static constexpr std::string_view C_PROCESS_4096 = "C_PROCESS_4096";
-  static constexpr std::string_view C_PROCESS_8192 = "C_PROCESS_8192";
-  static constexpr std::string_view C_PROCESS_COVER = "PROCESS_COVER";
-  static constexpr std::string_view C_DAYTWOSEND = "DAYTWOSEND";
-  static constexpr std::string_view C_GALOGINSTATE = "GALOGINSTATE";
-  static constexpr std::string_view C_GAMEDAY = "GAMEDAY";
-  static constexpr std::string_view C_BOOLCONTINUEGAME = "BOOLCONTINUEGAME";
-  static constexpr std::string_view C_ONTINUEVIDEO = "ONTINUEVIDEO";
-  static constexpr std::string_view C_BIGENDVIDEO = "BIGENDVIDEO";
-  static constexpr std::string_view C_RESUMEVIDEO = "RESUMEVIDEO";
-  static constexpr std::string_view C_PAUSEVIDEO = "PAUSEVIDEO";
-  static constexpr std::string_view C_OPENVIDEO = "OPENVIDEO";
-  static constexpr std::string_view C_PROCESSOPEN = "PROCESSOPEN";
-  static constexpr std::string_view C_PROCESSFIRSTSHOOT = "C_PROCESSFIRSTSHOOT";
-  static constexpr std::string_view C_FIRSTTOUCH = "FIRSTTOUCH";
-  static constexpr std::string_view C_MONEY = "MONEY";
-  static constexpr std::string_view C_GETMONEY = "GETMONEY";
-  static constexpr std::string_view C_AUDIO = "AUDIO";
-  static constexpr std::string_view C_PHONESHAKE = "PHONESHAKE";
-  static constexpr std::string_view C_GRADE = "GRADE";
-  static constexpr std::string_view C_GRADETIMERNEW = "GRADETIMERNEW";
-  static constexpr std::string_view C_AD = "AD";
-  static constexpr std::string_view C_DOWNSPEED = "DOWNSPEED";
-  static constexpr std::string_view C_DOWNVALUE = "DOWNVALUE";
-  static constexpr std::string_view C_BRICKCOUNT = "BRICKCOUNT";
-  // The column texts of the board snapshot, one key per column 0..4.
-  static constexpr std::array<std::string_view, 5> C_BRICKCOLUMNS = {"0", "1", "2", "3", "4"};
-  static constexpr std::string_view C_BRICKNUMDIC = "BRICKNUMDIC";
-  // Written by the agreement panel and the language, not by this class.
-  static constexpr std::string_view C_USERID = "userID";
-  static constexpr std::string_view C_USERAGE = "userage";
-  static constexpr std::string_view C_LOCALIZATION_KEY = "Localization_Key";
-
   static constexpr int LevelModeUnlockMoney = 600;
   static constexpr float SpeedChangeScale = 1.2f;
   static constexpr float SpeedChangeScale1 = 1.5f;
@@ -148,10 +96,14 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // Every catalogue skin enters the ownership map (owned when free); then Load.
   void Init() override;
   void Load();
-  // state 0 keeps the running game as the board snapshot, 2 ends it. One
+  // state 0 keeps the running game: board is stored as the unfinished board
+  // (the board hands it over: GamePlayManager::Snapshot). Any other state (2)
+  // ends the game and deletes the stored board; board is not read then. One
   // batch of the preference store.
-  void SaveDataForGameOver(int score, int state, bool continueGame);
-  void SaveDataForAppPause(int score, bool continuegame) { SaveDataForGameOver(score, 0, continuegame); }
+  void SaveDataForGameOver(int score, int state, bool continueGame, const BoardSnapshot& board = {});
+  void SaveDataForAppPause(int score, bool continuegame, const BoardSnapshot& board) {
+    SaveDataForGameOver(score, 0, continuegame, board);
+  }
   // Erases every stored key.
   void Clear();
 
@@ -266,10 +218,12 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void LoadDescent();
   void LoadSnapshot();
   void WriteCounters() const;
-  void WriteBoardSnapshot();
+  void WriteBoardSnapshot(const BoardSnapshot& board);
   void ClearBoardSnapshot();
-  void saveGamingMap(bool clear);
-  void saveGamingMergeNum(bool clear);
+  // Store the board's columns and merge counters; given no board, they delete
+  // the columns and store zero counters.
+  void saveGamingMap(const BoardSnapshot* board);
+  void saveGamingMergeNum(const BoardSnapshot* board);
   // The daily reset; true when it set the first day of play.
   bool RefreshDay();
   int CountVideo(int& counter) const;

@@ -11,6 +11,7 @@
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
+#include "data/StoredKeys.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void GameDataManager::GameModeInit(int mode) {
   }
   if (mode != m_GameMode) {
     m_GameMode = mode;
-    StoreIntAtOnce(C_GAMEMODE, mode);
+    StoreIntAtOnce(StoredKeys::C_GAMEMODE, mode);
     if (mode == kHardMode) LogError("暂时不要困难模式,error");
   }
   // Hard plays like classic. Level mode takes its level's in InitCurLevelData.
@@ -72,19 +73,19 @@ void GameDataManager::SelectLevel(int num) {
     return;
   }
   m_GameLevel = num;
-  StoreIntAtOnce(C_GAMELEVEL, m_GameLevel);
+  StoreIntAtOnce(StoredKeys::C_GAMELEVEL, m_GameLevel);
 }
 
 void GameDataManager::ComingNextLevel() {
   if (m_GameLevel >= GameLevelManger::Instance()->LevelCount()) return;
   m_GameLevel += 1;
-  StoreIntAtOnce(C_GAMELEVEL, m_GameLevel);
+  StoreIntAtOnce(StoredKeys::C_GAMELEVEL, m_GameLevel);
 }
 
 void GameDataManager::UnlockNextLevel() {
   if (m_LevelUnlock > m_GameLevel || m_LevelUnlock >= GameLevelManger::Instance()->LevelCount()) return;
   m_LevelUnlock += 1;
-  StoreIntAtOnce(C_HARDUNLOCK, m_LevelUnlock);
+  StoreIntAtOnce(StoredKeys::C_HARDUNLOCK, m_LevelUnlock);
 }
 
 void GameDataManager::InitCurLevelData() {
@@ -128,7 +129,7 @@ void GameDataManager::SetDownSpeed(int speedLevel) {
 
 void GameDataManager::SetLevelCourse() {
   m_LevelCourse = m_GameLevel;
-  StoreIntAtOnce(C_LEVELCOURSE, m_LevelCourse);
+  StoreIntAtOnce(StoredKeys::C_LEVELCOURSE, m_LevelCourse);
 }
 
 void GameDataManager::RestoreStoredLevel() {

@@ -9,27 +9,47 @@ namespace {
 
 class GameDataSaveTest : public PlayerDataFixture {
  protected:
+  GameDataSaveTest() { levels_->m_courseProcess = 3; }
+
   // A board in the middle of a game: columns 0 and 2 hold bricks, column 4
   // exists but is empty, 1 and 3 are not on the board.
-  void BuildBoard() {
-    PlaceColumn(0, {2, 16, 4});
-    PlaceColumn(2, {-1, 8192});
-    board_->m_BricksDic[4];
+  static BoardSnapshot MidGame() {
+    BoardSnapshot board;
+    board.columns = {{0, {2, 16, 4}}, {2, {-1, 8192}}, {4, {}}};
     int count = 0;
-    for (int value = 2; value <= 8192; value *= 2) board_->m_BrickNumDic[value] = count++;
-    board_->m_DownValue = 37.5f;
-    board_->m_gameTime = 81.25f;
-    levels_->m_courseProcess = 3;
+    for (int value = 2; value <= 8192; value *= 2) board.mergeCounters[value] = count++;
+    board.downValue = 37.5f;
+    board.gameTime = 81.25f;
+    return board;
   }
 };
 
+TEST_F(GameDataSaveTest, TheBoardHandsOverItsBricksCountersCreepAndTime) {
+  PlaceColumn(0, {2, 16, 4});
+  PlaceColumn(2, {-1});
+  board_->m_BricksDic[2].emplace_back();  // a brick destroyed this frame
+  PlaceColumn(2, {8192});
+  board_->m_BricksDic[4];
+  int count = 0;
+  for (int value = 2; value <= 8192; value *= 2) board_->m_BrickNumDic[value] = count++;
+  board_->m_DownValue = 37.5f;
+  board_->m_gameTime = 81.25f;
+
+  const BoardSnapshot snapshot = board_->Snapshot();
+  const BoardSnapshot expected = MidGame();
+  EXPECT_EQ(snapshot.columns, expected.columns);
+  EXPECT_EQ(snapshot.mergeCounters, expected.mergeCounters);
+  EXPECT_EQ(snapshot.downValue, expected.downValue);
+  EXPECT_EQ(snapshot.gameTime, expected.gameTime);
+}
+
 TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
   data_->Init();
-  BuildBoard();
+  const BoardSnapshot board = MidGame();
   data_->m_DownSpeed = 3.6f;
   data_->m_isOpenAchieve = 2;
   data_->CollectMoney(7);
-  data_->SaveDataForGameOver(1234, 0, true);
+  data_->SaveDataForGameOver(1234, 0, true, board);
 
   EXPECT_EQ(store_.Committed<std::string>("0"), "2:16:4");
   EXPECT_EQ(store_.Committed<std::string>("2"), "-1:8192");
@@ -49,7 +69,7 @@ TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
   data_->Load();
   EXPECT_EQ(data_->m_BrickCount, 5);
   EXPECT_EQ(data_->BricksInfo(), (std::map<int, std::vector<int>>{{0, {2, 16, 4}}, {2, {-1, 8192}}}));
-  EXPECT_EQ(data_->m_BrickNumDic, board_->m_BrickNumDic);
+  EXPECT_EQ(data_->m_BrickNumDic, board.mergeCounters);
   EXPECT_EQ(data_->m_Score, 1234);
   EXPECT_EQ(data_->m_MaxScore, 1234);
   EXPECT_FLOAT_EQ(data_->m_DownValue, 37.5f);
@@ -65,11 +85,10 @@ TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
 
 TEST_F(GameDataSaveTest, EndingTheGameRemovesTheSnapshotAndResetsItsValues) {
   data_->Init();
-  BuildBoard();
   data_->m_DownSpeed = 4.32f;
   data_->CollectMoney(3);
-  data_->SaveDataForGameOver(500, 0, false);
-  data_->SaveDataForGameOver(800, 2, false);
+  data_->SaveDataForGameOver(500, 0, false, MidGame());
+  data_->SaveDataForGameOver(800, 2, false, MidGame());  // an ending save does not store the board
 
   for (const char* column : {"0", "1", "2", "3", "4"}) EXPECT_FALSE(store_.CommittedHas(column)) << column;
   EXPECT_EQ(store_.Committed<int32_t>("BRICKCOUNT"), 0);
@@ -145,12 +164,12 @@ TEST_F(GameDataSaveTest, EverySettingAndCounterReachesItsKey) {
 
 TEST_F(GameDataSaveTest, MissingMergeCounterKeepsTheStoredTextAndTheRestOfTheSave) {
   data_->Init();
-  BuildBoard();
-  data_->SaveDataForGameOver(100, 0, false);
-  board_->m_BrickNumDic.erase(512);
-  board_->m_BrickNumDic[2] = 99;
+  BoardSnapshot board = MidGame();
+  data_->SaveDataForGameOver(100, 0, false, board);
+  board.mergeCounters.erase(512);
+  board.mergeCounters[2] = 99;
   TakeErrors();
-  data_->SaveDataForGameOver(200, 0, false);
+  data_->SaveDataForGameOver(200, 0, false, board);
 
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"GameDataManager.saveGamingMergeNum dic has not key512"});
   EXPECT_EQ(store_.Committed<std::string>("BRICKNUMDIC"), "0:1:2:3:4:5:6:7:8:9:10:11:12");
@@ -160,11 +179,10 @@ TEST_F(GameDataSaveTest, MissingMergeCounterKeepsTheStoredTextAndTheRestOfTheSav
 
 TEST_F(GameDataSaveTest, OneSaveIsOneCommitHoldingEveryKey) {
   data_->Init();
-  BuildBoard();
   const int before = store_.commits();
-  data_->SaveDataForGameOver(300, 0, false);
+  data_->SaveDataForGameOver(300, 0, false, MidGame());
   EXPECT_EQ(store_.commits(), before + 1);
-  data_->SaveDataForAppPause(400, true);
+  data_->SaveDataForAppPause(400, true, MidGame());
   EXPECT_EQ(store_.commits(), before + 2);
   EXPECT_EQ(store_.Committed<int32_t>("SCORE"), 400);
   EXPECT_EQ(store_.Committed<int32_t>("BOOLCONTINUEGAME"), 1);
