@@ -3,8 +3,8 @@
 #include "core/PlainSingletons.h"
 
 // The wrapper around the advertising SDK: its start-up and the bottom
-// banner. The SDK and the simulated one behind it come with the ad layer;
-// until then the game calls these at the right moments and nothing shows.
+// banner. The game calls these at the right moments.
+// Later: the SDK and the simulated one behind it; until then nothing shows.
 class ADScript : public Global::SingletonTemplate<ADScript> {
  public:
   void Init() {}

@@ -67,6 +67,7 @@ void GamePlayManager::OnFrame() {
       Aim(true);
       break;
     case GameState::Handle:
+      // Later: the level-win and game-over tests come first each frame.
       Aim(false);
       Movement();
       break;
@@ -79,6 +80,7 @@ void GamePlayManager::OnFrame() {
       Movement();
       break;
     default:
+      // Later: the level tutorial's guided shots (LevelCourse).
       break;
   }
   RefreshGamingLevelUINum();
@@ -135,8 +137,8 @@ void GamePlayManager::Aim(bool firstShot) {
   }
   if (!input.GetPointerUp()) return;
   m_CombineOneTimes = 0;
-  // The first shot also ends the hint. (A due speed-up banner shows here
-  // too, once the banner is built.)
+  // The first shot also ends the hint.
+  // Later: a due speed-up banner (LevelUpTween) shows here too.
   if (firstShot) {
     if (TextTweener* hint = m_TextTweener.get()) {
       hint->Stop();
@@ -152,6 +154,8 @@ void GamePlayManager::CourseHandle() {
   if (!next || GameUIManager::Instance()->ISMessagePanel()) return;
   const qv::Input& input = engine().input;
   if (input.GetPointerDown() && PressInTutorialLane(input.ViewportPosition())) {
+    // Later: the press also forgets a pending interstitial fetch and hides
+    // the tutorial hand (StopCourse).
     m_Press = true;
     next->Init(2, next->Value());
   }

@@ -81,11 +81,13 @@ void GamePlayManager::Check() {
       m_State = GameState::Tween;
       break;
     case MergePassResult::Outcome::Bonus:
+      // Later: the bonus clear (ToBouns) takes the board from here.
       for (const CellPos pos : result.m_Bonus) {
         if (Brick* brick = At(pos)) brick->RefreshNumber(-1, m_MaxValue);
       }
       break;
     case MergePassResult::Outcome::NothingToMerge:
+      // Later: the level-win and game-over tests, then the milestones.
       GiveMoney();
       m_State = GameState::Handle;
       break;

@@ -54,7 +54,7 @@ void GameManager::PopContinueGame() {
   // The play-time clock starts with every game played, a resumed one too.
   if (GameDataManager::Instance()->m_GameMode != kLevelMode) events.StartGameTime();
   GamePlayManager::Instance()->GameStartForWait();
-  // The opening interstitial after the choice comes with the ad pacing layer.
+  // Later: the opening interstitial after the choice (ad pacing).
   GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
 }
 

@@ -64,7 +64,6 @@ void GameManager::OnLoadFinishCallBack() {
   }
   board.Hide();
   if (GameDataManager::Instance()->Prefs().GetInt(StoredKeys::C_USERID, 0) == 0) ui.OpenAgreement(nullptr, 0);
-  // The opening interstitial, once the tutorial is done, comes with the ad
-  // pacing layer.
+  // Later: the opening interstitial, once the tutorial is done (ad pacing).
   ui.OpenHomePanel(nullptr, 0);
 }

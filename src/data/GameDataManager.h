@@ -115,8 +115,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void GAFirstShoot();
   void GAFirstTouch();
 
-  // Stored with the next save. Starting and stopping the music belongs to the
-  // sound layer.
+  // Stored with the next save.
+  // Later: starting and stopping the music (the sound layer).
   void AudioState(bool state) { m_Audio = state; }
   void PhoneShakeState(bool state) { m_PhoneShake = state; }
 
