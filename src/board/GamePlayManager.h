@@ -165,6 +165,17 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   // Arms the speed-up banner; the argument is not used.
   void SetLevelUpContent(bool Leapfrogto);
 
+  // The end of a game: the game-over and level-win tests, the continue that
+  // clears the lower bricks, the bonus clear and the milestones.
+  static constexpr int AddgameTime = 60;  // seconds a continue adds to the level clock
+  bool CheckGameOver();
+  bool checkGameWin();
+  void ContinueGame();
+  void AddGameTime() { m_gameTime += AddgameTime; }
+  void ToBouns();
+  void openAchievement(int num);
+  void gaProcessBigNumCount(int num);
+
  protected:
   void OnFrame() override;
 

@@ -18,6 +18,15 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void PopContinueGame();
   void PopNewGame();
   void PopGameHome();
+  // The end of a game and the continue offer (button handlers and the
+  // board's game-over step).
+  void GameOver();
+  void OpenContinuePanel();
+  void ContinueGame();
+  void ContinueToGameOver();
+  void AchievementContinue();
+  void GameRestart();
+  void GameHome();
   // Applies a skin to the scene's pictures; awake forces it at start-up.
   void UseSkin(SkinType type, bool awake);
   // The first shot of the classic tutorial completes it.

@@ -171,6 +171,19 @@ void GameUIManager::OpenAchievementPanel(Action callBack, float dealy) {
   OpenPanel(m_Achievement.get(), std::move(callBack), dealy);
 }
 
+void GameUIManager::SetAchievementText(const std::string& text, int value) {
+  if (AchievementPanel* panel = m_Achievement.get()) panel->SetText(text, value);
+}
+
+void GameUIManager::TimerState(bool state) {
+  if (ContinuePanel* panel = m_Continue.get()) panel->TimerState(state);
+}
+
+// Later: the coin burst from m_CoinImage's children.
+void GameUIManager::ShowGameOverMoneyAnim(bool isDouble, int num) {
+  if (GameOverPanel* panel = m_GameOver.get()) panel->NumAnim(isDouble, num);
+}
+
 void GameUIManager::OpenGameOverWatch(Action callBack, float dealy) {
   OpenPanel(m_gameOverWatch.get(), std::move(callBack), dealy);
 }
@@ -210,7 +223,7 @@ void GameUIManager::ShowLoading(Action callBack, float dealy) {
 }
 
 void GameUIManager::UnlockSkin(SkinType type) {
-  for (GameShow* panel : {m_Store.get(), m_Home.get(), m_GameOver.get()}) {
+  for (GameShow* panel : {m_Store.get(), m_Home.get(), static_cast<GameShow*>(m_GameOver.get())}) {
     if (panel) panel->UnlockSkin(type);
   }
 }

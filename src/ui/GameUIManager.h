@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/MonoSingleton.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
 #include "skins/SkinType.h"
+#include "ui/AchievementPanel.h"
+#include "ui/ContinuePanel.h"
+#include "ui/GameOverPanel.h"
 #include "ui/GameShow.h"
 #include "ui/LoadingPanel.h"
 
@@ -35,16 +39,16 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<LoadingPanel> m_LoadingPanel;  // the start-up loading bar
   qv::Ref<GameShow> m_Home;
   qv::Ref<GameShow> m_Agree;
-  qv::Ref<GameShow> m_Continue;
+  qv::Ref<ContinuePanel> m_Continue;
   qv::Ref<GameShow> m_Purchase;
   qv::Ref<GameShow> m_Pause;
-  qv::Ref<GameShow> m_GameOver;
+  qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
   qv::Ref<GameShow> m_Grade;
   qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
   qv::Ref<GameShow> m_Load;
   qv::Ref<GameShow> m_Pop;
-  qv::Ref<GameShow> m_Achievement;
+  qv::Ref<AchievementPanel> m_Achievement;
   qv::Ref<GameShow> m_gameOverWatch;
   qv::Ref<GameShow> m_levelSelectPanel;
   qv::Ref<GameShow> m_WinLosePanel;
@@ -66,6 +70,12 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void OpenPopPanel(Action callBack, float dealy);
   void OpenWinLosePanel(Action callBack, float dealy);
   void OpenAchievementPanel(Action callBack, float dealy);
+  void SetAchievementText(const std::string& text, int value);
+  // Pauses (false) or resumes (true) the continue countdown.
+  void TimerState(bool state);
+  // After a video paid coins: the coin burst to the home or game-over panel's
+  // coin counter, which counts up.
+  void ShowGameOverMoneyAnim(bool isDouble, int num);
   void OpenGameOverWatch(Action callBack, float dealy);
   void CloseGameOverWatch(Action callBack, float dealy);
   void OpenLevelSelectPanel(Action callBack, float dealy);

@@ -1,6 +1,9 @@
 #include "ui/PanelTypes.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "ui/AchievementPanel.h"
+#include "ui/ContinuePanel.h"
+#include "ui/GameOverPanel.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
@@ -39,6 +42,22 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Slider", &LoadingPanel::m_Slider)
       .Field("m_RateText", &LoadingPanel::m_RateText)
       .Field("m_LoadingSpeed", &LoadingPanel::m_LoadingSpeed);
+
+  types.Register<ContinuePanel>("ContinuePanel")
+      .Base<GameShow>()
+      .Field("m_DuckEyes", &ContinuePanel::m_DuckEyes)
+      .Field("m_ReviveMoney", &ContinuePanel::m_ReviveMoney)
+      .Field("m_WatchAd", &ContinuePanel::m_WatchAd)
+      .Field("m_TimerImage", &ContinuePanel::m_TimerImage)
+      .Field("m_ReturnTimeImage", &ContinuePanel::m_ReturnTimeImage)
+      .Field("m_WaitTime", &ContinuePanel::m_WaitTime)
+      .Field("m_ReturnTime", &ContinuePanel::m_ReturnTime)
+      .Field("m_MoneyNeed", &ContinuePanel::m_MoneyNeed);
+  types.Register<AchievementPanel>("AchievementPanel")
+      .Base<GameShow>()
+      .Field("m_textTip", &AchievementPanel::m_textTip)
+      .Field("m_TipBrick", &AchievementPanel::m_TipBrick);
+  types.Register<GameOverPanel>("GameOverPanel").Base<GameShow>();
 
   types.Register<GameUIManager>("GameUIManager")
       .Field("m_Course", &GameUIManager::m_Course)

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <map>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,11 +13,17 @@
 namespace qv::test {
 
 // A panel that writes the Init, Close and Hide calls it gets into a log, as
-// "Init m_Home", named by its object.
+// "Init m_Home", named by its object, and counts its refreshes.
 template <class Base>
 class LoggingPanel : public Base {
  public:
   std::vector<std::string>* log = nullptr;
+  int refreshes = 0;
+
+  void Refresh() override {
+    ++refreshes;
+    Base::Refresh();
+  }
 
   void Init() override {
     Note("Init");
@@ -80,12 +85,8 @@ class RouterFixture : public BareRouterFixture {
   ~RouterFixture() override { scene_.reset(); }
 
   GameShow& Panel(const std::string& field) { return *panels_.at(field); }
-  // How often the panel was refreshed; -1 for the loading panels, which do
-  // not count.
-  int Refreshes(const std::string& field) {
-    const auto* counting = dynamic_cast<const CountingPanel*>(&Panel(field));
-    return counting ? counting->refreshes : -1;
-  }
+  // How often the panel was refreshed.
+  int Refreshes(const std::string& field) { return *refreshes_.at(field); }
   // Opens the panels and lets their entrances end.
   void OpenAndSettle(std::initializer_list<std::string> fields) {
     for (const std::string& field : fields) Panel(field).Open(nullptr, 0);
@@ -93,20 +94,21 @@ class RouterFixture : public BareRouterFixture {
   }
 
   std::map<std::string, GameShow*> panels_;
+  std::map<std::string, const int*> refreshes_;
   std::vector<std::string> calls_;
 
  private:
-  // A field typed GameShow gets a panel that counts its refreshes; one
-  // narrowed to its own panel class gets that class.
+  // Each field gets a panel of its own class.
   template <class P>
   void Place(Ref<P>& field, const std::string& name) {
-    using Made = LoggingPanel<std::conditional_t<std::is_same_v<P, GameShow>, CountingPanel, P>>;
+    using Made = LoggingPanel<P>;
     Made* panel = MakePanel<Made>(name);
     panel->log = &calls_;
     AddMove(*panel, kAnimationSeconds);
     panel->Init();
     field = panel;
     panels_[name] = panel;
+    refreshes_[name] = &panel->refreshes;
   }
 };
 

@@ -1,0 +1,4 @@
+#include "ui/GameOverPanel.h"
+
+// Later: the count-up of the coin display.
+void GameOverPanel::NumAnim(bool /*isDouble*/, int /*num*/) {}
