@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "platform/scene/GameObject.h"
@@ -104,6 +105,9 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   bool ISPopOpen() const;
   bool IsHomeOrGmaeOver() const;
   bool IsHomeState() const;
+  // Every open panel (UIState true), the cover and the watch panel included,
+  // in the order of the fields above.
+  std::vector<const GameShow*> OpenPanels() const;
 
   // Closes every open panel except the message box and the watch panel; the
   // action runs once for each panel closed.
