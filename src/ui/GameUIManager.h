@@ -13,6 +13,7 @@
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameShow.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
 
 // The one way the game flow and the board reach the interface: it owns a
@@ -44,7 +45,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Pause;
   qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
-  qv::Ref<GameShow> m_Grade;
+  qv::Ref<GradePanel> m_Grade;
   qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
   qv::Ref<GameShow> m_Load;
   qv::Ref<GameShow> m_Pop;

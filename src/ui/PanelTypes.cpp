@@ -1,12 +1,16 @@
 #include "ui/PanelTypes.h"
 
+#include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
 #include "ui/AchievementPanel.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/RedHit.h"
+#include "ui/SettingBtns.h"
 
 namespace {
 
@@ -57,7 +61,46 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Base<GameShow>()
       .Field("m_textTip", &AchievementPanel::m_textTip)
       .Field("m_TipBrick", &AchievementPanel::m_TipBrick);
-  types.Register<GameOverPanel>("GameOverPanel").Base<GameShow>();
+  types.Register<SettingBtns>("SettingBtns")
+      .Field("m_NOShake", &SettingBtns::m_NOShake)
+      .Field("m_Shake", &SettingBtns::m_Shake)
+      .Field("m_Audio", &SettingBtns::m_Audio)
+      .Field("m_NOAudio", &SettingBtns::m_NOAudio)
+      .Field("m_Setting", &SettingBtns::m_Setting);
+  types.Register<RedHit>("RedHit")
+      .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)
+      .Field("m_MinAngle", &RedHit::m_MinAngle)
+      .Field("m_ChangeValue", &RedHit::m_ChangeValue)
+      .Field("m_WaitingTime", &RedHit::m_WaitingTime)
+      .Field("m_Times", &RedHit::m_Times);
+  types.Register<GameOverPanel>("GameOverPanel")
+      .Base<GameShow>()
+      .Field("audioBtn", &GameOverPanel::audioBtn)
+      .Field("noAudioBtn", &GameOverPanel::noAudioBtn)
+      .Field("starMoneyIcon", &GameOverPanel::starMoneyIcon)
+      .Field("m_Score", &GameOverPanel::m_Score)
+      .Field("m_ScoreImage", &GameOverPanel::m_ScoreImage)
+      .Field("m_MaxScore", &GameOverPanel::m_MaxScore)
+      .Field("m_MaxScoreImage", &GameOverPanel::m_MaxScoreImage)
+      .Field("m_BestImage", &GameOverPanel::m_BestImage)
+      .Field("m_WinImage", &GameOverPanel::m_WinImage)
+      .Field("m_SettingBtns", &GameOverPanel::m_SettingBtns)
+      .Field("m_Red", &GameOverPanel::m_Red)
+      .Field("m_Money", &GameOverPanel::m_Money)
+      .Field("m_GetMoney", &GameOverPanel::m_GetMoney)
+      .Field("m_Share", &GameOverPanel::m_Share)
+      .Field("m_Restart", &GameOverPanel::m_Restart)
+      .Field("m_NextLevel", &GameOverPanel::m_NextLevel)
+      .Field("m_DoubleMoney", &GameOverPanel::m_DoubleMoney)
+      .Field("m_LevelLock", &GameOverPanel::m_LevelLock)
+      .Field("m_SucceedImage", &GameOverPanel::m_SucceedImage)
+      .Field("m_FailImage", &GameOverPanel::m_FailImage)
+      .Field("m_WatchMoneyBtn", &GameOverPanel::m_WatchMoneyBtn);
+  types.Register<GradePanel>("GradePanel")
+      .Base<GameShow>()
+      .Field("m_Stars", &GradePanel::m_Stars)
+      .Field("m_Enable", &GradePanel::m_Enable)
+      .Field("m_Disable", &GradePanel::m_Disable);
 
   types.Register<GameUIManager>("GameUIManager")
       .Field("m_Course", &GameUIManager::m_Course)
@@ -83,4 +126,31 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_CoinImage", &GameUIManager::m_CoinImage)
       .Field("m_gameTime", &GameUIManager::m_gameTime)
       .Field("m_MissionRoot", &GameUIManager::m_MissionRoot);
+}
+
+void RegisterPanelHandlers(qv::Handlers& handlers) {
+  // A handler reaches its panel through the router; a panel the scene does
+  // not set leaves the click doing nothing.
+  auto gameOver = [] { return GameUIManager::Instance()->m_GameOver.get(); };
+  auto grade = [] { return GameUIManager::Instance()->m_Grade.get(); };
+  handlers.Register("GameOverPanel.OnClickGameOverDoubleMoney", [gameOver] {
+    if (GameOverPanel* panel = gameOver()) panel->OnClickGameOverDoubleMoney();
+  });
+  handlers.Register("GameOverPanel.CloseWatchBtn", [gameOver] {
+    if (GameOverPanel* panel = gameOver()) panel->CloseWatchBtn();
+  });
+  // Later: the home panel's gear too, once the home panel is built (the gear of the open one).
+  handlers.Register("SettingBtns.Setting", [gameOver] {
+    GameOverPanel* panel = gameOver();
+    if (SettingBtns* settings = panel ? panel->m_SettingBtns.get() : nullptr) settings->Setting();
+  });
+  handlers.Register("GradePanel.ChooseStar", [grade](int count) {
+    if (GradePanel* panel = grade()) panel->ChooseStar(count);
+  });
+  handlers.Register("GradePanel.GradeIt", [grade] {
+    if (GradePanel* panel = grade()) panel->GradeIt();
+  });
+  handlers.Register("GradePanel.GradeLater", [grade] {
+    if (GradePanel* panel = grade()) panel->GradeLater();
+  });
 }
