@@ -9,6 +9,7 @@
 #include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/text/Format.h"
+#include "ui/SetShown.h"
 #include "ui/StoreAttention.h"
 
 namespace {
@@ -17,15 +18,6 @@ constexpr float kSharePulseSeconds = 5;
 constexpr float kSharePulseDelay = 1;
 constexpr float kPulseUntilStopped = -1;
 constexpr float kButtonPulseDelay = 10;
-
-void ShowExactly(qv::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class W>
-void ShowExactly(const qv::Ref<W>& widget, bool shown) {
-  if (W* w = widget.get()) w->gameObject().SetActive(shown);
-}
 
 void SetText(const qv::Ref<qv::Text>& text, std::string value) {
   if (qv::Text* t = text.get()) t->text = std::move(value);
@@ -38,14 +30,14 @@ std::string EarnedText(int coins) { return "+" + std::to_string(coins); }
 
 void GameOverPanel::Refresh() {
   const GameDataManager& data = *GameDataManager::Instance();
-  ShowExactly(m_LevelLock.get(), data.LevelUnlock() == 0);
+  SetShown(m_LevelLock, data.LevelUnlock() == 0);
   SetText(m_Score, std::to_string(GamePlayManager::Instance()->m_Score));
   SetText(m_MaxScore, std::to_string(data.MaxScore()));
   // Later: m_WinImage shows the last screenshot once the game flow keeps it.
-  ShowExactly(m_Red, data.MeetBuyCondition());
+  SetShown(m_Red, data.MeetBuyCondition());
   setMoneyText();
-  ShowExactly(noAudioBtn.get(), !data.Audio());
-  ShowExactly(audioBtn.get(), data.Audio());
+  SetShown(noAudioBtn, !data.Audio());
+  SetShown(audioBtn, data.Audio());
 }
 
 void GameOverPanel::setMoneyText() {
@@ -76,19 +68,19 @@ void GameOverPanel::DrawAttention() {
 void GameOverPanel::LayOutForMode() {
   const GameDataManager& data = *GameDataManager::Instance();
   const bool levelMode = data.GameMode() == kLevelMode;
-  ShowExactly(m_MaxScore, !levelMode);
-  ShowExactly(m_Score, !levelMode);
-  for (qv::GameObject* caption : {m_MaxScoreImage.get(), m_ScoreImage.get(), m_BestImage.get()}) {
-    ShowExactly(caption, !levelMode);
+  SetShown(m_MaxScore, !levelMode);
+  SetShown(m_Score, !levelMode);
+  for (const qv::Ref<qv::GameObject>* caption : {&m_MaxScoreImage, &m_ScoreImage, &m_BestImage}) {
+    SetShown(*caption, !levelMode);
   }
   const bool won = levelMode && GamePlayManager::Instance()->GameWin;
   const bool lost = levelMode && !won;
   // After the last level there is no next one: the player may play it again.
   const bool lastLevel = won && data.GameLevel() == GameLevelManger::Instance()->LevelCount();
-  ShowExactly(m_NextLevel, won && !lastLevel);
-  ShowExactly(m_Restart, !won || lastLevel);
-  ShowExactly(m_SucceedImage.get(), won);
-  ShowExactly(m_FailImage.get(), lost);
+  SetShown(m_NextLevel, won && !lastLevel);
+  SetShown(m_Restart, !won || lastLevel);
+  SetShown(m_SucceedImage, won);
+  SetShown(m_FailImage, lost);
 }
 
 void GameOverPanel::Close(Action callBack, float dealy) {
@@ -97,7 +89,7 @@ void GameOverPanel::Close(Action callBack, float dealy) {
     if (button) button->Stop();
   }
   GameShow::Close(std::move(callBack), dealy);
-  ShowExactly(m_DoubleMoney.get(), false);
+  SetShown(m_DoubleMoney, false);
   m_CloseCondition = GameDataManager::Instance()->MeetBuyCondition();
 }
 
@@ -108,7 +100,7 @@ void GameOverPanel::UnlockSkin(SkinType type) {
 }
 
 void GameOverPanel::OnClickGameOverDoubleMoney() {
-  ShowExactly(m_DoubleMoney.get(), false);
+  SetShown(m_DoubleMoney, false);
   // Later: the game flow's double-coins rewarded video (GameManager::ShowVideo with doubleVideo).
 }
 
@@ -150,4 +142,4 @@ void GameOverPanel::OnFrame() {
   StopCount();
 }
 
-void GameOverPanel::CloseWatchBtn() { ShowExactly(m_WatchMoneyBtn.get(), false); }
+void GameOverPanel::CloseWatchBtn() { SetShown(m_WatchMoneyBtn, false); }

@@ -2,15 +2,19 @@
 
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/tween/Ease.h"
 #include "ui/AchievementPanel.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/PopPanel.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
+#include "ui/WinLosePanel.h"
 
 namespace {
 
@@ -24,6 +28,15 @@ void RegisterItem(qv::TypeRegistry& types, const char* name, const char* start, 
       .Field(end, endValue)
       .Field("m_Time", &Item::m_Time)
       .Field("m_Delay", &Item::m_Delay);
+}
+
+// A button's handler: the method of the panel the router's field holds;
+// nothing when the scene sets no such panel.
+template <auto Field, auto Method>
+void RegisterButton(qv::Handlers& handlers, const char* name) {
+  handlers.Register(name, [] {
+    if (auto* panel = (GameUIManager::Instance()->*Field).get()) (panel->*Method)();
+  });
 }
 
 }  // namespace
@@ -101,6 +114,27 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Stars", &GradePanel::m_Stars)
       .Field("m_Enable", &GradePanel::m_Enable)
       .Field("m_Disable", &GradePanel::m_Disable);
+  types.Register<WinLosePanel>("WinLosePanel")
+      .Base<GameShow>()
+      .Field("m_winText", &WinLosePanel::m_winText)
+      .Field("m_loseText", &WinLosePanel::m_loseText);
+  types.Register<PopPanel>("PopPanel").Base<GameShow>().Field("scoreText", &PopPanel::scoreText);
+  types.RegisterEnum<qv::Ease>({{"Linear", qv::Ease::Linear},
+                                {"InQuad", qv::Ease::InQuad},
+                                {"OutQuad", qv::Ease::OutQuad},
+                                {"InOutCubic", qv::Ease::InOutCubic},
+                                {"InQuart", qv::Ease::InQuart},
+                                {"OutQuart", qv::Ease::OutQuart},
+                                {"InBack", qv::Ease::InBack},
+                                {"OutBack", qv::Ease::OutBack},
+                                {"InOutBack", qv::Ease::InOutBack}});
+  types.Register<GameOverWatch>("GameOverWatch")
+      .Base<GameShow>()
+      .Field("m_close", &GameOverWatch::m_close)
+      .Field("m_fetchTip", &GameOverWatch::m_fetchTip)
+      .Field("m_loading", &GameOverWatch::m_loading)
+      .Field("m_chrysanthemum", &GameOverWatch::m_chrysanthemum)
+      .Field("ease", &GameOverWatch::ease);
 
   types.Register<GameUIManager>("GameUIManager")
       .Field("m_Course", &GameUIManager::m_Course)
@@ -129,28 +163,26 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
 }
 
 void RegisterPanelHandlers(qv::Handlers& handlers) {
-  // A handler reaches its panel through the router; a panel the scene does
-  // not set leaves the click doing nothing.
-  auto gameOver = [] { return GameUIManager::Instance()->m_GameOver.get(); };
-  auto grade = [] { return GameUIManager::Instance()->m_Grade.get(); };
-  handlers.Register("GameOverPanel.OnClickGameOverDoubleMoney", [gameOver] {
-    if (GameOverPanel* panel = gameOver()) panel->OnClickGameOverDoubleMoney();
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::ReviveByMoney>(handlers, "ContinuePanel.ReviveByMoney");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::NoThanks>(handlers, "ContinuePanel.NoThanks");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::WatchAd>(handlers, "ContinuePanel.WatchAd");
+  RegisterButton<&GameUIManager::m_Achievement, &AchievementPanel::Continue>(handlers, "AchievementPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Home>(handlers, "PopPanel.Home");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Continue>(handlers, "PopPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::NewGame>(handlers, "PopPanel.NewGame");
+  RegisterButton<&GameUIManager::m_gameOverWatch, &GameOverWatch::OnClickCloseWatch>(handlers,
+                                                                                      "GameOverWatch.OnClickCloseWatch");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::OnClickGameOverDoubleMoney>(
+      handlers, "GameOverPanel.OnClickGameOverDoubleMoney");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::CloseWatchBtn>(handlers, "GameOverPanel.CloseWatchBtn");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeIt>(handlers, "GradePanel.GradeIt");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeLater>(handlers, "GradePanel.GradeLater");
+  handlers.Register("GradePanel.ChooseStar", [](int count) {
+    if (GradePanel* panel = GameUIManager::Instance()->m_Grade.get()) panel->ChooseStar(count);
   });
-  handlers.Register("GameOverPanel.CloseWatchBtn", [gameOver] {
-    if (GameOverPanel* panel = gameOver()) panel->CloseWatchBtn();
-  });
-  // Later: the home panel's gear too, once the home panel is built (the gear of the open one).
-  handlers.Register("SettingBtns.Setting", [gameOver] {
-    GameOverPanel* panel = gameOver();
+  // Later: the home panel's gear too (the gear of whichever panel is open), once the home panel is built.
+  handlers.Register("SettingBtns.Setting", [] {
+    GameOverPanel* panel = GameUIManager::Instance()->m_GameOver.get();
     if (SettingBtns* settings = panel ? panel->m_SettingBtns.get() : nullptr) settings->Setting();
-  });
-  handlers.Register("GradePanel.ChooseStar", [grade](int count) {
-    if (GradePanel* panel = grade()) panel->ChooseStar(count);
-  });
-  handlers.Register("GradePanel.GradeIt", [grade] {
-    if (GradePanel* panel = grade()) panel->GradeIt();
-  });
-  handlers.Register("GradePanel.GradeLater", [grade] {
-    if (GradePanel* panel = grade()) panel->GradeLater();
   });
 }

@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
+#include "ui/SetShown.h"
 
 namespace {
 
@@ -12,24 +13,18 @@ constexpr float kScaleSeconds = 0.2f;
 constexpr float kFoldScaleDelay = 0.1f;
 constexpr float kMoveSeconds = 0.4f;
 
-void ShowExactly(qv::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void SettingBtns::Refresh(bool init) {
   const GameDataManager& data = *GameDataManager::Instance();
   if (!init && m_OpenSetting) {
-    ShowExactly(m_NOAudio.get(), !data.Audio());
-    ShowExactly(m_Audio.get(), data.Audio());
-    ShowExactly(m_Shake.get(), data.PhoneShake());
-    ShowExactly(m_NOShake.get(), !data.PhoneShake());
+    SetShown(m_NOAudio, !data.Audio());
+    SetShown(m_Audio, data.Audio());
+    SetShown(m_Shake, data.PhoneShake());
+    SetShown(m_NOShake, !data.PhoneShake());
   } else {
     m_OpenSetting = false;
-    for (qv::GameObject* button : {m_NOAudio.get(), m_Audio.get(), m_Shake.get(), m_NOShake.get()}) {
-      ShowExactly(button, false);
-    }
+    for (const qv::Ref<qv::GameObject>* button : {&m_NOAudio, &m_Audio, &m_Shake, &m_NOShake}) SetShown(*button, false);
   }
   // Later: the home panel's sound switches follow (its RefreshSoundButtons), once the home panel is built.
 }
