@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,4 +34,9 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   qv::SpritePtr GetSpriteByName(const std::string& name);
   // "ui/MissionType/type{n}", loaded on every call.
   qv::SpritePtr GetMissionTypeSprite(int missionType);
+
+  // Captures the screen at the end of this frame, keeps the picture and its
+  // file, then runs the action; the action runs once, even when the capture
+  // fails.
+  void CaptureScreenshot(std::function<void()> action);
 };
