@@ -1,12 +1,17 @@
 #include "ui/PanelTypes.h"
 
+#include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/tween/Ease.h"
 #include "ui/AchievementPanel.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
+#include "ui/PopPanel.h"
+#include "ui/WinLosePanel.h"
 
 namespace {
 
@@ -20,6 +25,15 @@ void RegisterItem(qv::TypeRegistry& types, const char* name, const char* start, 
       .Field(end, endValue)
       .Field("m_Time", &Item::m_Time)
       .Field("m_Delay", &Item::m_Delay);
+}
+
+// A button's handler: the method of the panel the router's field holds;
+// nothing when the scene sets no such panel.
+template <auto Field, auto Method>
+void RegisterButton(qv::Handlers& handlers, const char* name) {
+  handlers.Register(name, [] {
+    if (auto* panel = (GameUIManager::Instance()->*Field).get()) (panel->*Method)();
+  });
 }
 
 }  // namespace
@@ -58,6 +72,27 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_textTip", &AchievementPanel::m_textTip)
       .Field("m_TipBrick", &AchievementPanel::m_TipBrick);
   types.Register<GameOverPanel>("GameOverPanel").Base<GameShow>();
+  types.Register<WinLosePanel>("WinLosePanel")
+      .Base<GameShow>()
+      .Field("m_winText", &WinLosePanel::m_winText)
+      .Field("m_loseText", &WinLosePanel::m_loseText);
+  types.Register<PopPanel>("PopPanel").Base<GameShow>().Field("scoreText", &PopPanel::scoreText);
+  types.RegisterEnum<qv::Ease>({{"Linear", qv::Ease::Linear},
+                                {"InQuad", qv::Ease::InQuad},
+                                {"OutQuad", qv::Ease::OutQuad},
+                                {"InOutCubic", qv::Ease::InOutCubic},
+                                {"InQuart", qv::Ease::InQuart},
+                                {"OutQuart", qv::Ease::OutQuart},
+                                {"InBack", qv::Ease::InBack},
+                                {"OutBack", qv::Ease::OutBack},
+                                {"InOutBack", qv::Ease::InOutBack}});
+  types.Register<GameOverWatch>("GameOverWatch")
+      .Base<GameShow>()
+      .Field("m_close", &GameOverWatch::m_close)
+      .Field("m_fetchTip", &GameOverWatch::m_fetchTip)
+      .Field("m_loading", &GameOverWatch::m_loading)
+      .Field("m_chrysanthemum", &GameOverWatch::m_chrysanthemum)
+      .Field("ease", &GameOverWatch::ease);
 
   types.Register<GameUIManager>("GameUIManager")
       .Field("m_Course", &GameUIManager::m_Course)
@@ -83,4 +118,16 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_CoinImage", &GameUIManager::m_CoinImage)
       .Field("m_gameTime", &GameUIManager::m_gameTime)
       .Field("m_MissionRoot", &GameUIManager::m_MissionRoot);
+}
+
+void RegisterPanelHandlers(qv::Handlers& handlers) {
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::ReviveByMoney>(handlers, "ContinuePanel.ReviveByMoney");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::NoThanks>(handlers, "ContinuePanel.NoThanks");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::WatchAd>(handlers, "ContinuePanel.WatchAd");
+  RegisterButton<&GameUIManager::m_Achievement, &AchievementPanel::Continue>(handlers, "AchievementPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Home>(handlers, "PopPanel.Home");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Continue>(handlers, "PopPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::NewGame>(handlers, "PopPanel.NewGame");
+  RegisterButton<&GameUIManager::m_gameOverWatch, &GameOverWatch::OnClickCloseWatch>(handlers,
+                                                                                      "GameOverWatch.OnClickCloseWatch");
 }
