@@ -15,6 +15,7 @@
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/PopPanel.h"
 #include "ui/WinLosePanel.h"
@@ -48,7 +49,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Pause;
   qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
-  qv::Ref<GameShow> m_Grade;
+  qv::Ref<GradePanel> m_Grade;
   qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
   qv::Ref<GameShow> m_Load;
   qv::Ref<PopPanel> m_Pop;

@@ -9,8 +9,11 @@
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/PopPanel.h"
+#include "ui/RedHit.h"
+#include "ui/SettingBtns.h"
 #include "ui/WinLosePanel.h"
 
 namespace {
@@ -71,7 +74,46 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Base<GameShow>()
       .Field("m_textTip", &AchievementPanel::m_textTip)
       .Field("m_TipBrick", &AchievementPanel::m_TipBrick);
-  types.Register<GameOverPanel>("GameOverPanel").Base<GameShow>();
+  types.Register<SettingBtns>("SettingBtns")
+      .Field("m_NOShake", &SettingBtns::m_NOShake)
+      .Field("m_Shake", &SettingBtns::m_Shake)
+      .Field("m_Audio", &SettingBtns::m_Audio)
+      .Field("m_NOAudio", &SettingBtns::m_NOAudio)
+      .Field("m_Setting", &SettingBtns::m_Setting);
+  types.Register<RedHit>("RedHit")
+      .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)
+      .Field("m_MinAngle", &RedHit::m_MinAngle)
+      .Field("m_ChangeValue", &RedHit::m_ChangeValue)
+      .Field("m_WaitingTime", &RedHit::m_WaitingTime)
+      .Field("m_Times", &RedHit::m_Times);
+  types.Register<GameOverPanel>("GameOverPanel")
+      .Base<GameShow>()
+      .Field("audioBtn", &GameOverPanel::audioBtn)
+      .Field("noAudioBtn", &GameOverPanel::noAudioBtn)
+      .Field("starMoneyIcon", &GameOverPanel::starMoneyIcon)
+      .Field("m_Score", &GameOverPanel::m_Score)
+      .Field("m_ScoreImage", &GameOverPanel::m_ScoreImage)
+      .Field("m_MaxScore", &GameOverPanel::m_MaxScore)
+      .Field("m_MaxScoreImage", &GameOverPanel::m_MaxScoreImage)
+      .Field("m_BestImage", &GameOverPanel::m_BestImage)
+      .Field("m_WinImage", &GameOverPanel::m_WinImage)
+      .Field("m_SettingBtns", &GameOverPanel::m_SettingBtns)
+      .Field("m_Red", &GameOverPanel::m_Red)
+      .Field("m_Money", &GameOverPanel::m_Money)
+      .Field("m_GetMoney", &GameOverPanel::m_GetMoney)
+      .Field("m_Share", &GameOverPanel::m_Share)
+      .Field("m_Restart", &GameOverPanel::m_Restart)
+      .Field("m_NextLevel", &GameOverPanel::m_NextLevel)
+      .Field("m_DoubleMoney", &GameOverPanel::m_DoubleMoney)
+      .Field("m_LevelLock", &GameOverPanel::m_LevelLock)
+      .Field("m_SucceedImage", &GameOverPanel::m_SucceedImage)
+      .Field("m_FailImage", &GameOverPanel::m_FailImage)
+      .Field("m_WatchMoneyBtn", &GameOverPanel::m_WatchMoneyBtn);
+  types.Register<GradePanel>("GradePanel")
+      .Base<GameShow>()
+      .Field("m_Stars", &GradePanel::m_Stars)
+      .Field("m_Enable", &GradePanel::m_Enable)
+      .Field("m_Disable", &GradePanel::m_Disable);
   types.Register<WinLosePanel>("WinLosePanel")
       .Base<GameShow>()
       .Field("m_winText", &WinLosePanel::m_winText)
@@ -130,4 +172,17 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
   RegisterButton<&GameUIManager::m_Pop, &PopPanel::NewGame>(handlers, "PopPanel.NewGame");
   RegisterButton<&GameUIManager::m_gameOverWatch, &GameOverWatch::OnClickCloseWatch>(handlers,
                                                                                       "GameOverWatch.OnClickCloseWatch");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::OnClickGameOverDoubleMoney>(
+      handlers, "GameOverPanel.OnClickGameOverDoubleMoney");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::CloseWatchBtn>(handlers, "GameOverPanel.CloseWatchBtn");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeIt>(handlers, "GradePanel.GradeIt");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeLater>(handlers, "GradePanel.GradeLater");
+  handlers.Register("GradePanel.ChooseStar", [](int count) {
+    if (GradePanel* panel = GameUIManager::Instance()->m_Grade.get()) panel->ChooseStar(count);
+  });
+  // Later: the home panel's gear too (the gear of whichever panel is open), once the home panel is built.
+  handlers.Register("SettingBtns.Setting", [] {
+    GameOverPanel* panel = GameUIManager::Instance()->m_GameOver.get();
+    if (SettingBtns* settings = panel ? panel->m_SettingBtns.get() : nullptr) settings->Setting();
+  });
 }
