@@ -19,4 +19,5 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterAdsTypes(types);
   RegisterPanelTypes(types);
   RegisterGameFlowHandlers(handlers);
+  RegisterPanelHandlers(handlers);
 }

@@ -1,5 +1,6 @@
 #include "ui/AchievementPanel.h"
 
+#include "core/GameManager.h"
 #include "platform/ui/Image.h"
 #include "skins/ConfigeManager.h"
 
@@ -9,3 +10,5 @@ void AchievementPanel::SetText(const std::string& text, int value) {
   qv::Image* picture = brick ? brick->GetComponent<qv::Image>() : nullptr;
   if (picture) picture->sprite = ConfigeManager::Instance()->GetValueIcon(value);
 }
+
+void AchievementPanel::Continue() { GameManager::Instance()->AchievementContinue(); }

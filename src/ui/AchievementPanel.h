@@ -11,8 +11,10 @@
 class AchievementPanel : public GameShow {
  public:
   qv::Ref<qv::Text> m_textTip;
-  qv::Ref<qv::GameObject> m_TipBrick;
+  qv::Ref<qv::GameObject> m_TipBrick;  // carries the image of the value
 
   // The text and the current skin's picture of the value.
   void SetText(const std::string& text, int value);
+  // Its button: back to the game.
+  void Continue();
 };

@@ -1,4 +1,145 @@
 #include "ui/GameOverPanel.h"
 
-// Later: the count-up of the coin display.
-void GameOverPanel::NumAnim(bool /*isDouble*/, int /*num*/) {}
+#include <string>
+#include <utility>
+
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
+#include "data/GameMode.h"
+#include "platform/Engine.h"
+#include "platform/text/Format.h"
+#include "ui/SetShown.h"
+#include "ui/StoreAttention.h"
+
+namespace {
+
+constexpr float kSharePulseSeconds = 5;
+constexpr float kSharePulseDelay = 1;
+constexpr float kPulseUntilStopped = -1;
+constexpr float kButtonPulseDelay = 10;
+
+void SetText(const qv::Ref<qv::Text>& text, std::string value) {
+  if (qv::Text* t = text.get()) t->text = std::move(value);
+}
+
+std::string BalanceText(int coins) { return qv::Format("{0:N0}", {int64_t{coins}}); }
+std::string EarnedText(int coins) { return "+" + std::to_string(coins); }
+
+}  // namespace
+
+void GameOverPanel::Refresh() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  SetShown(m_LevelLock, data.LevelUnlock() == 0);
+  SetText(m_Score, std::to_string(GamePlayManager::Instance()->m_Score));
+  SetText(m_MaxScore, std::to_string(data.MaxScore()));
+  // Later: m_WinImage shows the last screenshot once the game flow keeps it.
+  SetShown(m_Red, data.MeetBuyCondition());
+  setMoneyText();
+  SetShown(noAudioBtn, !data.Audio());
+  SetShown(audioBtn, data.Audio());
+}
+
+void GameOverPanel::setMoneyText() {
+  m_moneyNum = GameDataManager::Instance()->Money();
+  m_getMoneyNum = GamePlayManager::Instance()->GetMoney;
+  SetText(m_Money, BalanceText(m_moneyNum));
+  SetText(m_GetMoney, EarnedText(m_getMoneyNum));
+}
+
+void GameOverPanel::Open(Action callBack, float dealy) {
+  GameShow::Open(std::move(callBack), dealy);
+  DrawAttention();
+  LayOutForMode();
+}
+
+void GameOverPanel::DrawAttention() {
+  const bool affordable = GameDataManager::Instance()->MeetBuyCondition();
+  if (ChooseStoreAttention(affordable, m_CloseCondition, m_BuyState) == StoreAttention::Badge) {
+    if (RedHit* badge = m_Red.get()) badge->Play();
+    return;
+  }
+  if (TextTweener* share = m_Share.get()) share->Show(kSharePulseSeconds, kSharePulseDelay);
+  for (TextTweener* button : {m_Restart.get(), m_NextLevel.get()}) {
+    if (button) button->Show(kPulseUntilStopped, kButtonPulseDelay);
+  }
+}
+
+void GameOverPanel::LayOutForMode() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  const bool levelMode = data.GameMode() == kLevelMode;
+  SetShown(m_MaxScore, !levelMode);
+  SetShown(m_Score, !levelMode);
+  for (const qv::Ref<qv::GameObject>* caption : {&m_MaxScoreImage, &m_ScoreImage, &m_BestImage}) {
+    SetShown(*caption, !levelMode);
+  }
+  const bool won = levelMode && GamePlayManager::Instance()->GameWin;
+  const bool lost = levelMode && !won;
+  // After the last level there is no next one: the player may play it again.
+  const bool lastLevel = won && data.GameLevel() == GameLevelManger::Instance()->LevelCount();
+  SetShown(m_NextLevel, won && !lastLevel);
+  SetShown(m_Restart, !won || lastLevel);
+  SetShown(m_SucceedImage, won);
+  SetShown(m_FailImage, lost);
+}
+
+void GameOverPanel::Close(Action callBack, float dealy) {
+  if (SettingBtns* settings = m_SettingBtns.get(); settings && settings->OpenSetting()) settings->Setting();
+  for (TextTweener* button : {m_Share.get(), m_Restart.get(), m_NextLevel.get()}) {
+    if (button) button->Stop();
+  }
+  GameShow::Close(std::move(callBack), dealy);
+  SetShown(m_DoubleMoney, false);
+  m_CloseCondition = GameDataManager::Instance()->MeetBuyCondition();
+}
+
+void GameOverPanel::UnlockSkin(SkinType type) {
+  m_BuyState = true;
+  if (RedHit* badge = m_Red.get()) badge->Stop();
+  GameShow::UnlockSkin(type);
+}
+
+void GameOverPanel::OnClickGameOverDoubleMoney() {
+  SetShown(m_DoubleMoney, false);
+  // Later: the game flow's double-coins rewarded video (GameManager::ShowVideo with doubleVideo).
+}
+
+void GameOverPanel::NumAnim(bool isDouble, int num) {
+  m_isPlayingNumAnim = isDouble ? kBalanceAndEarned : kBalance;
+  m_addMoney = num;
+  StopCount();
+  // No amount to pace the count by: the final figures at once.
+  if (num <= 0) {
+    setMoneyText();
+    return;
+  }
+  // The first coin counts at once, then one every 1/num s.
+  if (CountOneCoin()) {
+    m_CountUp = engine().routines.Every(1.0f / static_cast<float>(num), [this] { return CountOneCoin(); }, this);
+  }
+}
+
+bool GameOverPanel::CountOneCoin() {
+  if (m_moneyNum >= GameDataManager::Instance()->Money()) return false;
+  ++m_moneyNum;
+  SetText(m_Money, BalanceText(m_moneyNum));
+  if (m_isPlayingNumAnim == kBalanceAndEarned) {
+    ++m_getMoneyNum;
+    SetText(m_GetMoney, EarnedText(m_getMoneyNum));
+  }
+  return true;
+}
+
+void GameOverPanel::StopCount() {
+  engine().routines.Stop(m_CountUp);
+  m_CountUp = 0;
+}
+
+void GameOverPanel::OnFrame() {
+  if (m_isPlayingNumAnim == kNoCount || !engine().input.GetPointerDown()) return;
+  m_isPlayingNumAnim = kNoCount;
+  setMoneyText();
+  StopCount();
+}
+
+void GameOverPanel::CloseWatchBtn() { SetShown(m_WatchMoneyBtn, false); }

@@ -1,11 +1,76 @@
 #pragma once
 
+#include "board/TextTweener.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routines.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/GameShow.h"
+#include "ui/RedHit.h"
+#include "ui/SettingBtns.h"
 
-// The result screen: score, best score, coins earned, level won or lost.
+// The result screen: score, best score, coins earned, level won or lost,
+// with restart, next level, share, double-the-coins, the settings group and
+// the store badge. After a video paid coins the coin display counts up to the
+// new balance; a tap anywhere shows the final figures at once.
 class GameOverPanel : public GameShow {
  public:
-  // Counts the coin display up to the balance (and, doubled, the earned
-  // coins with it), num coins a second.
+  // What the coin count-up counts.
+  enum NumAnimMode : int { kNoCount = 0, kBalance = 1, kBalanceAndEarned = 2 };
+
+  qv::Ref<qv::GameObject> audioBtn;    // sound-on switch
+  qv::Ref<qv::GameObject> noAudioBtn;  // sound-off switch
+  qv::Ref<qv::GameObject> starMoneyIcon;  // where the coin burst flies
+  qv::Ref<qv::Text> m_Score;
+  qv::Ref<qv::GameObject> m_ScoreImage;
+  qv::Ref<qv::Text> m_MaxScore;
+  qv::Ref<qv::GameObject> m_MaxScoreImage;
+  qv::Ref<qv::GameObject> m_BestImage;
+  qv::Ref<qv::Image> m_WinImage;  // the last screenshot
+  qv::Ref<SettingBtns> m_SettingBtns;
+  qv::Ref<RedHit> m_Red;  // the store button's badge
+  qv::Ref<qv::Text> m_Money;     // the coin balance
+  qv::Ref<qv::Text> m_GetMoney;  // the coins earned this game
+  qv::Ref<TextTweener> m_Share;
+  qv::Ref<TextTweener> m_Restart;
+  qv::Ref<TextTweener> m_NextLevel;
+  qv::Ref<qv::GameObject> m_DoubleMoney;
+  qv::Ref<qv::GameObject> m_LevelLock;
+  qv::Ref<qv::GameObject> m_SucceedImage;
+  qv::Ref<qv::GameObject> m_FailImage;
+  qv::Ref<qv::GameObject> m_WatchMoneyBtn;
+  bool m_CloseCondition = false;  // a skin was affordable at the last close
+  bool m_BuyState = false;        // a skin was bought since the badge last restarted
+  int m_isPlayingNumAnim = kNoCount;
+  int m_addMoney = 0;  // coins of the running count-up: it counts them in about a second
+  int m_moneyNum = 0;      // balance shown
+  int m_getMoneyNum = 0;   // earned coins shown
+
+  void Open(Action callBack, float dealy) override;
+  void Close(Action callBack, float dealy) override;
+  void Refresh() override;
+  void UnlockSkin(SkinType type) override;
+  // The balance and this game's coins as they stand.
+  void setMoneyText();
+  // The double-the-coins button: asks for its rewarded video.
+  void OnClickGameOverDoubleMoney();
+  // Counts the coin display up to the balance, one coin every 1/num s (and,
+  // doubled, the earned coins with it). An amount of 0 or less shows the
+  // final figures at once.
   void NumAnim(bool isDouble, int num);
+  void CloseWatchBtn();
+
+ protected:
+  // A tap anywhere ends the count-up.
+  void OnFrame() override;
+
+ private:
+  // One coin of the count-up; false once the balance is reached.
+  bool CountOneCoin();
+  void StopCount();
+  void DrawAttention();
+  void LayOutForMode();
+
+  qv::RoutineId m_CountUp = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
@@ -240,6 +241,14 @@ bool GameUIManager::ISPopOpen() const { return IsOpen(m_Pop.get()); }
 bool GameUIManager::IsHomeOrGmaeOver() const { return IsOpen(m_GameOver.get()) || IsOpen(m_Home.get()); }
 
 bool GameUIManager::IsHomeState() const { return IsOpen(m_Home.get()); }
+
+std::vector<const GameShow*> GameUIManager::OpenPanels() const {
+  std::vector<const GameShow*> open;
+  for (const PanelRow& row : kPanels) {
+    if (const GameShow* panel = row.panel(*this); IsOpen(panel)) open.push_back(panel);
+  }
+  return open;
+}
 
 void GameUIManager::CloseCurrentPanel(Action callBack, float dealy) {
   for (const PanelRow* row : kCloseOrder) {

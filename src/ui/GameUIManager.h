@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "platform/scene/GameObject.h"
@@ -12,8 +13,12 @@
 #include "ui/AchievementPanel.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/PopPanel.h"
+#include "ui/WinLosePanel.h"
 
 // The one way the game flow and the board reach the interface: it owns a
 // reference to every panel, starts them hidden, opens and closes them on
@@ -44,14 +49,14 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Pause;
   qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
-  qv::Ref<GameShow> m_Grade;
+  qv::Ref<GradePanel> m_Grade;
   qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
   qv::Ref<GameShow> m_Load;
-  qv::Ref<GameShow> m_Pop;
+  qv::Ref<PopPanel> m_Pop;
   qv::Ref<AchievementPanel> m_Achievement;
-  qv::Ref<GameShow> m_gameOverWatch;
+  qv::Ref<GameOverWatch> m_gameOverWatch;
   qv::Ref<GameShow> m_levelSelectPanel;
-  qv::Ref<GameShow> m_WinLosePanel;
+  qv::Ref<WinLosePanel> m_WinLosePanel;
   qv::Ref<GameShow> m_messageBox;
   qv::Ref<qv::GameObject> m_systemPrompt;
   qv::Ref<qv::Text> m_PromptText;  // its first child is shown for one prompt kind only
@@ -101,6 +106,9 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   bool ISPopOpen() const;
   bool IsHomeOrGmaeOver() const;
   bool IsHomeState() const;
+  // Every open panel (UIState true), the cover and the watch panel included,
+  // in the order of the fields above.
+  std::vector<const GameShow*> OpenPanels() const;
 
   // Closes every open panel except the message box and the watch panel; the
   // action runs once for each panel closed.

@@ -1,12 +1,20 @@
 #include "ui/PanelTypes.h"
 
+#include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/tween/Ease.h"
 #include "ui/AchievementPanel.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
+#include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/PopPanel.h"
+#include "ui/RedHit.h"
+#include "ui/SettingBtns.h"
+#include "ui/WinLosePanel.h"
 
 namespace {
 
@@ -20,6 +28,15 @@ void RegisterItem(qv::TypeRegistry& types, const char* name, const char* start, 
       .Field(end, endValue)
       .Field("m_Time", &Item::m_Time)
       .Field("m_Delay", &Item::m_Delay);
+}
+
+// A button's handler: the method of the panel the router's field holds;
+// nothing when the scene sets no such panel.
+template <auto Field, auto Method>
+void RegisterButton(qv::Handlers& handlers, const char* name) {
+  handlers.Register(name, [] {
+    if (auto* panel = (GameUIManager::Instance()->*Field).get()) (panel->*Method)();
+  });
 }
 
 }  // namespace
@@ -57,7 +74,67 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Base<GameShow>()
       .Field("m_textTip", &AchievementPanel::m_textTip)
       .Field("m_TipBrick", &AchievementPanel::m_TipBrick);
-  types.Register<GameOverPanel>("GameOverPanel").Base<GameShow>();
+  types.Register<SettingBtns>("SettingBtns")
+      .Field("m_NOShake", &SettingBtns::m_NOShake)
+      .Field("m_Shake", &SettingBtns::m_Shake)
+      .Field("m_Audio", &SettingBtns::m_Audio)
+      .Field("m_NOAudio", &SettingBtns::m_NOAudio)
+      .Field("m_Setting", &SettingBtns::m_Setting);
+  types.Register<RedHit>("RedHit")
+      .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)
+      .Field("m_MinAngle", &RedHit::m_MinAngle)
+      .Field("m_ChangeValue", &RedHit::m_ChangeValue)
+      .Field("m_WaitingTime", &RedHit::m_WaitingTime)
+      .Field("m_Times", &RedHit::m_Times);
+  types.Register<GameOverPanel>("GameOverPanel")
+      .Base<GameShow>()
+      .Field("audioBtn", &GameOverPanel::audioBtn)
+      .Field("noAudioBtn", &GameOverPanel::noAudioBtn)
+      .Field("starMoneyIcon", &GameOverPanel::starMoneyIcon)
+      .Field("m_Score", &GameOverPanel::m_Score)
+      .Field("m_ScoreImage", &GameOverPanel::m_ScoreImage)
+      .Field("m_MaxScore", &GameOverPanel::m_MaxScore)
+      .Field("m_MaxScoreImage", &GameOverPanel::m_MaxScoreImage)
+      .Field("m_BestImage", &GameOverPanel::m_BestImage)
+      .Field("m_WinImage", &GameOverPanel::m_WinImage)
+      .Field("m_SettingBtns", &GameOverPanel::m_SettingBtns)
+      .Field("m_Red", &GameOverPanel::m_Red)
+      .Field("m_Money", &GameOverPanel::m_Money)
+      .Field("m_GetMoney", &GameOverPanel::m_GetMoney)
+      .Field("m_Share", &GameOverPanel::m_Share)
+      .Field("m_Restart", &GameOverPanel::m_Restart)
+      .Field("m_NextLevel", &GameOverPanel::m_NextLevel)
+      .Field("m_DoubleMoney", &GameOverPanel::m_DoubleMoney)
+      .Field("m_LevelLock", &GameOverPanel::m_LevelLock)
+      .Field("m_SucceedImage", &GameOverPanel::m_SucceedImage)
+      .Field("m_FailImage", &GameOverPanel::m_FailImage)
+      .Field("m_WatchMoneyBtn", &GameOverPanel::m_WatchMoneyBtn);
+  types.Register<GradePanel>("GradePanel")
+      .Base<GameShow>()
+      .Field("m_Stars", &GradePanel::m_Stars)
+      .Field("m_Enable", &GradePanel::m_Enable)
+      .Field("m_Disable", &GradePanel::m_Disable);
+  types.Register<WinLosePanel>("WinLosePanel")
+      .Base<GameShow>()
+      .Field("m_winText", &WinLosePanel::m_winText)
+      .Field("m_loseText", &WinLosePanel::m_loseText);
+  types.Register<PopPanel>("PopPanel").Base<GameShow>().Field("scoreText", &PopPanel::scoreText);
+  types.RegisterEnum<qv::Ease>({{"Linear", qv::Ease::Linear},
+                                {"InQuad", qv::Ease::InQuad},
+                                {"OutQuad", qv::Ease::OutQuad},
+                                {"InOutCubic", qv::Ease::InOutCubic},
+                                {"InQuart", qv::Ease::InQuart},
+                                {"OutQuart", qv::Ease::OutQuart},
+                                {"InBack", qv::Ease::InBack},
+                                {"OutBack", qv::Ease::OutBack},
+                                {"InOutBack", qv::Ease::InOutBack}});
+  types.Register<GameOverWatch>("GameOverWatch")
+      .Base<GameShow>()
+      .Field("m_close", &GameOverWatch::m_close)
+      .Field("m_fetchTip", &GameOverWatch::m_fetchTip)
+      .Field("m_loading", &GameOverWatch::m_loading)
+      .Field("m_chrysanthemum", &GameOverWatch::m_chrysanthemum)
+      .Field("ease", &GameOverWatch::ease);
 
   types.Register<GameUIManager>("GameUIManager")
       .Field("m_Course", &GameUIManager::m_Course)
@@ -83,4 +160,29 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_CoinImage", &GameUIManager::m_CoinImage)
       .Field("m_gameTime", &GameUIManager::m_gameTime)
       .Field("m_MissionRoot", &GameUIManager::m_MissionRoot);
+}
+
+void RegisterPanelHandlers(qv::Handlers& handlers) {
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::ReviveByMoney>(handlers, "ContinuePanel.ReviveByMoney");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::NoThanks>(handlers, "ContinuePanel.NoThanks");
+  RegisterButton<&GameUIManager::m_Continue, &ContinuePanel::WatchAd>(handlers, "ContinuePanel.WatchAd");
+  RegisterButton<&GameUIManager::m_Achievement, &AchievementPanel::Continue>(handlers, "AchievementPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Home>(handlers, "PopPanel.Home");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::Continue>(handlers, "PopPanel.Continue");
+  RegisterButton<&GameUIManager::m_Pop, &PopPanel::NewGame>(handlers, "PopPanel.NewGame");
+  RegisterButton<&GameUIManager::m_gameOverWatch, &GameOverWatch::OnClickCloseWatch>(handlers,
+                                                                                      "GameOverWatch.OnClickCloseWatch");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::OnClickGameOverDoubleMoney>(
+      handlers, "GameOverPanel.OnClickGameOverDoubleMoney");
+  RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::CloseWatchBtn>(handlers, "GameOverPanel.CloseWatchBtn");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeIt>(handlers, "GradePanel.GradeIt");
+  RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeLater>(handlers, "GradePanel.GradeLater");
+  handlers.Register("GradePanel.ChooseStar", [](int count) {
+    if (GradePanel* panel = GameUIManager::Instance()->m_Grade.get()) panel->ChooseStar(count);
+  });
+  // Later: the home panel's gear too (the gear of whichever panel is open), once the home panel is built.
+  handlers.Register("SettingBtns.Setting", [] {
+    GameOverPanel* panel = GameUIManager::Instance()->m_GameOver.get();
+    if (SettingBtns* settings = panel ? panel->m_SettingBtns.get() : nullptr) settings->Setting();
+  });
 }

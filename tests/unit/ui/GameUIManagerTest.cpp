@@ -349,4 +349,18 @@ TEST_F(GameUIManagerTest, ShowLoadingPutsUpTheCoverWithoutCoveringTheBoardAndRun
   EXPECT_FALSE(ui_->m_Loading->gameObject().activeSelf());
 }
 
+TEST_F(GameUIManagerTest, OpenPanelsListsWhatIsOpenInTheFieldsOrderWhateverOrderItOpenedIn) {
+  EXPECT_TRUE(ui_->OpenPanels().empty());
+  // Opened out of the fields' order; the cover and the watch panel count too.
+  OpenAndSettle({"m_WinLosePanel", "m_gameOverWatch", "m_Continue", "m_Loading"});
+  std::vector<std::string> open;
+  for (const GameShow* panel : ui_->OpenPanels()) open.push_back(panel->gameObject().name());
+  EXPECT_EQ(open, (std::vector<std::string>{"m_Continue", "m_Loading", "m_gameOverWatch", "m_WinLosePanel"}));
+
+  // A panel counts from the start of its exit as closed.
+  Panel("m_Continue").Close(nullptr, 0);
+  ASSERT_FALSE(ui_->OpenPanels().empty());
+  EXPECT_EQ(ui_->OpenPanels().front()->gameObject().name(), "m_Loading");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/GameOverWatch.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
 #include "unit/ui/PanelFixture.h"
@@ -42,6 +43,25 @@ class LoggingPanel : public Base {
   void Note(const char* call) {
     if (log) log->push_back(std::string(call) + " " + this->gameObject().name());
   }
+};
+
+// The watch panel opens only over the home or game-over screen and drops its
+// action and delay; the router's own rules are the same for every panel, so
+// the router's tests open and close it as any other.
+class RoutedWatch : public GameOverWatch {
+ public:
+  void Open(Action callBack, float dealy) override { GameShow::Open(std::move(callBack), dealy); }
+  void Close(Action callBack, float dealy) override { GameShow::Close(std::move(callBack), dealy); }
+};
+
+// The class a router test puts behind a field of type P.
+template <class P>
+struct RoutedPanel {
+  using type = P;
+};
+template <>
+struct RoutedPanel<GameOverWatch> {
+  using type = RoutedWatch;
 };
 
 // The panel router with nothing set.
@@ -101,7 +121,7 @@ class RouterFixture : public BareRouterFixture {
   // Each field gets a panel of its own class.
   template <class P>
   void Place(Ref<P>& field, const std::string& name) {
-    using Made = LoggingPanel<P>;
+    using Made = LoggingPanel<typename RoutedPanel<P>::type>;
     Made* panel = MakePanel<Made>(name);
     panel->log = &calls_;
     AddMove(*panel, kAnimationSeconds);

@@ -1,0 +1,13 @@
+#include "ui/WinLosePanel.h"
+
+#include <utility>
+
+#include "board/GamePlayManager.h"
+#include "ui/SetShown.h"
+
+void WinLosePanel::Open(Action callBack, float dealy) {
+  GameShow::Open(std::move(callBack), dealy);
+  const bool won = GamePlayManager::Instance()->GameWin;
+  SetShown(m_winText, won);
+  SetShown(m_loseText, !won);
+}
