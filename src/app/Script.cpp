@@ -110,6 +110,16 @@ std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& re
     command.kind = ScriptCommand::Kind::Next;
     return command;
   }
+  if (name == "click") {
+    // Objects come and go as the game runs: the path is looked up when the line runs.
+    if (args != 1) {
+      reason = "click needs one object path, such as Canvas/Panels/Home/Play";
+      return std::nullopt;
+    }
+    command.object = std::string(words[1]);
+    command.kind = ScriptCommand::Kind::Click;
+    return command;
+  }
   if (name == "settle") return plain(ScriptCommand::Kind::Settle);
   if (name == "press") return point(ScriptCommand::Kind::Press);
   if (name == "move") return point(ScriptCommand::Kind::Move);
@@ -150,6 +160,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
       return std::nullopt;
     }
     command->line = number;
+    command->text = std::string(body);
     commands.push_back(std::move(*command));
   }
   return commands;

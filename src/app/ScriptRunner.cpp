@@ -8,7 +8,11 @@
 #include "board/Next.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
+#include "platform/render/CanvasMapping.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Raycast.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/GameShow.h"
 
 namespace {
@@ -50,10 +54,15 @@ bool ScriptRunner::Check(const std::vector<ScriptCommand>& commands, std::string
   return true;
 }
 
-void ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& error) {
   for (const ScriptCommand& command : commands) {
-    if (!Execute(command)) return;
+    std::string why;
+    if (Execute(command, why)) continue;
+    if (why.empty()) return true;
+    error = "line " + std::to_string(command.line) + ": " + why + ": " + command.text;
+    return false;
   }
+  return true;
 }
 
 bool ScriptRunner::RunFrames(int64_t frames) {
@@ -80,6 +89,37 @@ bool ScriptRunner::Shoot(int column) {
   return PressAndRelease({screenX, screenY});
 }
 
+bool ScriptRunner::Click(const std::string& path, std::string& why) {
+  const qv::GameObject* object = app_->scene().FindByPath(path);
+  if (!object) {
+    why = "no object " + path + " in the scene";
+    return false;
+  }
+  if (!object->activeInHierarchy()) {
+    why = path + " is not shown";
+    return false;
+  }
+  const auto* rect = object->GetComponent<qv::RectTransform>();
+  if (!rect) {
+    why = path + " has no rectangle to click";
+    return false;
+  }
+  const qv::Rect local = rect->LocalRect();
+  const qv::Vec2 centre = object->LocalToWorld({local.x + local.w / 2, local.y + local.h / 2});
+  // The same look-up the pointer's press makes: what is drawn on top there.
+  const qv::GameObject* hit = qv::RaycastTopmost(app_->scene().root(), centre);
+  if (!hit) {
+    why = path + " catches no pointer at its centre";
+    return false;
+  }
+  if (hit != object && !hit->IsDescendantOf(*object)) {
+    why = path + " catches no pointer at its centre: it lands on " + hit->Path();
+    return false;
+  }
+  qv::Input& input = app_->engine().input;
+  return PressAndRelease(qv::CanvasMapping(input.screenSize()).DesignToScreen(centre));
+}
+
 bool ScriptRunner::Settle() {
   const auto limit = static_cast<int64_t>(kSettleSeconds / qv::Clock::kStepSeconds);
   for (int64_t frame = 0; frame < limit; ++frame) {
@@ -89,7 +129,7 @@ bool ScriptRunner::Settle() {
   return true;
 }
 
-bool ScriptRunner::Execute(const ScriptCommand& command) {
+bool ScriptRunner::Execute(const ScriptCommand& command, std::string& why) {
   qv::Input& input = app_->engine().input;
   switch (command.kind) {
     case ScriptCommand::Kind::Frames:
@@ -105,6 +145,8 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
       return true;
     case ScriptCommand::Kind::Tap:
       return PressAndRelease(input.ViewportToScreen(command.viewport));
+    case ScriptCommand::Kind::Click:
+      return Click(command.object, why);
     case ScriptCommand::Kind::Shoot:
       return Shoot(command.number);
     case ScriptCommand::Kind::Settle:

@@ -21,8 +21,11 @@ class ScriptRunner {
   // Checks every call line against the registered handlers, before anything
   // runs; false with "line N: <why>: <the call>" in error.
   bool Check(const std::vector<ScriptCommand>& commands, std::string& error) const;
-  // Runs the commands in order. Stops after quit, or when the game asks to quit.
-  void Run(const std::vector<ScriptCommand>& commands);
+  // Runs the commands in order. Stops after quit, when the game asks to
+  // quit, or at a line the game as it stands cannot run (a click on an
+  // object that is not there to click): then false with
+  // "line N: <why>: <the line>" in error.
+  bool Run(const std::vector<ScriptCommand>& commands, std::string& error);
 
  private:
   // False once the game is quitting.
@@ -31,10 +34,14 @@ class ScriptRunner {
   bool PressAndRelease(qv::Vec2 screen);
   // Press and release over the middle of a board column.
   bool Shoot(int column);
+  // Press and release over the centre of the object's rectangle; false with
+  // why set when the object is absent, not shown, or the pointer there lands
+  // on nothing of it.
+  bool Click(const std::string& path, std::string& why);
   // Runs until the board is at rest, at most 30 s of game time.
   bool Settle();
-  // False when the script ends here.
-  bool Execute(const ScriptCommand& command);
+  // False when the script ends here; why is set when the line could not run.
+  bool Execute(const ScriptCommand& command, std::string& why);
 
   GameApp* app_;
   std::ostream* out_;

@@ -13,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/GameShow.h"
+#include "ui/GameUIManager.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ nlohmann::ordered_json StateDump::Build(const qv::Engine& engine, const qv::Scen
   AddClock(out, engine);
   AddPlayerData(out, scene);
   AddBoard(out, scene);
+  AddPanels(out, scene);
   AddPrefs(out, engine);
   return out;
 }
@@ -47,6 +50,8 @@ void StateDump::AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scen
   out["maxScore"] = data.m_MaxScore;
   out["money"] = data.m_Money;
   out["getMoney"] = data.m_getMoney;
+  out["level"] = data.m_GameLevel;
+  out["milestone"] = data.m_isOpenAchieve;
 }
 
 void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
@@ -71,6 +76,17 @@ void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {
   out["combineTimes"] = board.m_CombineTimes;
   const MoneyManager& coin = SceneManagerOrFresh<MoneyManager>(scene);
   out["coin"] = {{"state", coin.State()}, {"array", coin.Array()}, {"index", coin.Index()}};
+  out["gameWin"] = board.GameWin;
+  out["continueUsed"] = board.m_ContinueGame;
+  out["clock"] = board.m_gameTime;
+}
+
+void StateDump::AddPanels(nlohmann::ordered_json& out, const qv::Scene& scene) {
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const GameShow* panel : SceneManagerOrFresh<GameUIManager>(scene).OpenPanels()) {
+    names.push_back(panel->gameObject().name());
+  }
+  out["panels"] = std::move(names);
 }
 
 void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {

@@ -27,6 +27,7 @@ class StateDump {
   static void AddClock(nlohmann::ordered_json& out, const qv::Engine& engine);
   static void AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scene);
   static void AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene);
+  static void AddPanels(nlohmann::ordered_json& out, const qv::Scene& scene);
   void AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const;
 
   std::vector<PrefAssignment> prefs_;

@@ -49,20 +49,26 @@ int main(int argc, char** argv) {
   if (!app.Boot()) return 1;
   if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
 
+  bool failed = false;  // the script stopped at a line it could not run
   if (script) {
     ScriptRunner runner(app, std::cout, StateDump(flags->prefs));
     if (!runner.Check(*script, error)) {
       std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
       return 2;
     }
-    runner.Run(*script);
+    if (!runner.Run(*script, error)) {
+      std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
+      failed = true;
+    }
   } else {
     app.Run(flags->frames);
   }
 
+  // A script stopped by a line it could not run still leaves its last frame:
+  // the picture of what the click met.
   if (!flags->screenshot.empty()) {
     app.loop().Render();
-    if (!app.engine().renderer().SavePng(flags->screenshot)) return 1;
+    if (!app.engine().renderer().SavePng(flags->screenshot) && !failed) return 1;
   }
-  return 0;
+  return failed ? 2 : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,7 +11,8 @@
 #include "skins/SkinInfo.h"
 
 // The skin catalogue (set in the scene, in store order) and the pictures of
-// the current skin: block values, interface pictures, mission icons.
+// the current skin: block values, interface pictures, mission icons. It also
+// takes the end-of-game screenshot that the game-over panel shows.
 class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
  public:
   std::vector<SkinInfo> m_ConfigList;
@@ -35,8 +37,21 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   // "ui/MissionType/type{n}", loaded on every call.
   qv::SpritePtr GetMissionTypeSprite(int missionType);
 
-  // Captures the screen at the end of this frame, keeps the picture and its
-  // file, then runs the action; the action runs once, even when the capture
-  // fails.
+  // The last screenshot, the size of the screen; none after a capture failed.
+  qv::SpritePtr m_WinTexture;
+  const qv::SpritePtr& WinTexture() const { return m_WinTexture; }
+
+  // Once this frame has been drawn: captures the screen as m_WinTexture
+  // (freeing the previous picture), writes it to ScreenshotPath() and runs the
+  // action. Every call keeps its own action, and the action runs once whether
+  // or not the capture or the file worked (a failure is an error line).
   void CaptureScreenshot(std::function<void()> action);
+  // Writes m_WinTexture to ScreenshotPath(), replacing the file; false (with
+  // an error line) when there is no picture or it cannot be written.
+  bool WriteResultToLocal();
+  // The screenshot file in the player's data folder.
+  std::filesystem::path ScreenshotPath() const;
+
+ private:
+  void TakeScreenshot();
 };

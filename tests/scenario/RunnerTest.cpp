@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,10 +59,15 @@ TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
   const auto first = nlohmann::json::parse(run.out[0]);
   EXPECT_EQ(first["frame"], 2);
   EXPECT_DOUBLE_EQ(first["time"].get<double>(), 2.0 / 60);
-  for (const char* field : {"mode", "maxScore", "money", "getMoney", "score", "combineTimes"}) {
+  for (const char* field : {"mode", "maxScore", "money", "getMoney", "score", "combineTimes", "level", "milestone"}) {
     EXPECT_TRUE(first[field].is_number_integer()) << field;
   }
   EXPECT_TRUE(first["downValue"].is_number());
+  EXPECT_TRUE(first["clock"].is_number());
+  EXPECT_EQ(first["level"], 1) << "a fresh install plays from level 1";
+  EXPECT_EQ(first["gameWin"], false);
+  EXPECT_EQ(first["continueUsed"], false);
+  EXPECT_EQ(first["panels"], nlohmann::json::parse(R"(["Loading"])"));
   EXPECT_EQ(first["state"], "None");
   EXPECT_EQ(first["columns"], nlohmann::json::parse("[[],[],[],[],[]]"));
   EXPECT_EQ(first["next"]["index"], 2);
@@ -136,6 +142,29 @@ TEST_F(RunnerTest, MistakesExitWithTwoBeforeAnythingRuns) {
     EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty()) << "no dump ran";
   }
+}
+
+TEST_F(RunnerTest, AClickFindsItsButtonAtAnySizeAndOneThatCannotLandExitsWithTwo) {
+  const Run played = Play("settle\nclick Canvas/Panels/Home/Play\nsettle\ndump\n", "--headless --size 450x800");
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  ASSERT_EQ(played.out.size(), 1u) << played.err;
+  const auto after = nlohmann::json::parse(played.out[0]);
+  EXPECT_EQ(after["state"], "CourseHandle") << "the play button began the first game";
+  EXPECT_EQ(after["panels"], nlohmann::json::array());
+
+  // The pop-up is hidden without a stored board: the script stops there,
+  // keeping what it printed before, and the screenshot shows where it stopped.
+  const auto shot = folder_.path() / "stopped.png";
+  const Run stopped = Play("settle\ndump\nclick Canvas/Panels/Pop/Dialog/Continue  # not there\ndump\n",
+                           "--headless --screenshot " + shot.string());
+  EXPECT_EQ(stopped.exitCode, 2);
+  EXPECT_EQ(stopped.out.size(), 1u) << "the dump before the click, none after";
+  EXPECT_NE(stopped.err.find("quorvex: " + (folder_.path() / "play.txt").string() +
+                             " line 3: Canvas/Panels/Pop/Dialog/Continue is not shown: "
+                             "click Canvas/Panels/Pop/Dialog/Continue\n"),
+            std::string::npos)
+      << stopped.err;
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

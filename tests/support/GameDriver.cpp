@@ -67,7 +67,7 @@ std::string GameDriver::Play(std::string_view script) {
   std::ostringstream out;
   ScriptRunner runner(*app_, out, StateDump());
   if (!commands || !runner.Check(*commands, error)) return error;
-  runner.Run(*commands);
+  if (!runner.Run(*commands, error)) out << error << '\n';
   return out.str();
 }
 

@@ -71,7 +71,8 @@ class GameDriver {
   void Tap(qv::Vec2 design);
   qv::Vec2 ViewportToDesign(qv::Vec2 viewport);
   // Plays runner commands ("shoot 2\nsettle\ndump"); what they print (the
-  // dump lines), or the parse error.
+  // dump lines) followed by the error of a line that could not run, or the
+  // parse error.
   std::string Play(std::string_view script);
   // The runner's shoot C and settle.
   void Shoot(int column);

@@ -104,6 +104,37 @@ Polygon MakeStar(Vec2 centre, float outerRadius, float innerRadius, int points, 
   return star;
 }
 
+Polygon MakeArc(Vec2 centre, float radius, float width, float fromDegrees, float toDegrees) {
+  // One point every 5 degrees or so keeps the edge smooth at icon sizes.
+  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(toDegrees - fromDegrees) / 5.0f)));
+  const float inner = std::max(radius - width, 0.0f);
+  Polygon arc;
+  for (int pass = 0; pass < 2; ++pass) {
+    const float r = pass == 0 ? radius : inner;
+    for (int i = 0; i <= steps; ++i) {
+      const int step = pass == 0 ? i : steps - i;  // back along the inner edge
+      const float degrees = fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(step) / static_cast<float>(steps);
+      const float angle = (degrees - 90.0f) * std::numbers::pi_v<float> / 180.0f;
+      arc.points.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
+    }
+  }
+  return arc;
+}
+
+Polygon MakeHeart(Vec2 centre, float halfWidth) {
+  // The classic heart curve spans 32 units across; scale it to the width asked.
+  const float scale = halfWidth / 16.0f;
+  constexpr int kPoints = 72;
+  Polygon heart;
+  for (int i = 0; i < kPoints; ++i) {
+    const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+    const float x = 16 * std::pow(std::sin(t), 3.0f);
+    const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+    heart.points.push_back({centre.x + x * scale, centre.y - y * scale});
+  }
+  return heart;
+}
+
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
 }  // namespace qv::assetgen

@@ -60,6 +60,13 @@ class Shape {
 // The points of a star, the first point straight up before rotation.
 Polygon MakeStar(Vec2 centre, float outerRadius, float innerRadius, int points, float rotationDegrees);
 
+// A band of a circle from `fromDegrees` to `toDegrees` (0 straight up,
+// growing clockwise), `width` wide inside the radius: open rings and arrows.
+Polygon MakeArc(Vec2 centre, float radius, float width, float fromDegrees, float toDegrees);
+
+// A heart `halfWidth` across each lobe from the centre, its point down.
+Polygon MakeHeart(Vec2 centre, float halfWidth);
+
 // Share of a pixel covered by a shape whose edge is `distance` from the pixel centre.
 float Coverage(float distance);
 

@@ -19,13 +19,20 @@ Shape::Form ParseForm(const Fields& f, std::string_view kind, int width, int hei
     return MakeStar({f.Number("cx"), f.Number("cy")}, outer, f.Number("inner", outer * 0.45f),
                     f.Integer("points", 5), f.Number("rotation", 0));
   }
+  if (kind == "arc") {
+    return MakeArc({f.Number("cx"), f.Number("cy")}, f.Number("r"), f.Number("width"), f.Number("from", 0),
+                   f.Number("to", 360));
+  }
+  if (kind == "heart") return MakeHeart({f.Number("cx"), f.Number("cy")}, f.Number("r"));
   if (kind == "polygon") {
     Polygon polygon{f.Points("points")};
     if (polygon.points.size() < 3 && f.Has("points")) f.Fail("points", "a polygon needs at least three points");
     return polygon;
   }
   if (kind == "line") return Capsule{f.Point("from"), f.Point("to"), f.Number("width")};
-  if (!kind.empty()) f.Fail("shape", "unknown shape \"" + std::string(kind) + "\" (rect, circle, star, polygon, line or text)");
+  if (!kind.empty()) {
+    f.Fail("shape", "unknown shape \"" + std::string(kind) + "\" (rect, circle, star, arc, heart, polygon, line or text)");
+  }
   return RoundedRect{};
 }
 

@@ -118,8 +118,15 @@ SpritePtr Renderer::Capture() {
 
 bool Renderer::SavePng(const std::filesystem::path& path) {
   SpritePtr frame = Capture();
-  if (!frame) return false;
-  if (IMG_SavePNG(frame->pixels.get(), path.c_str()) != 0) {
+  return frame && SavePng(*frame, path);
+}
+
+bool Renderer::SavePng(const Sprite& picture, const std::filesystem::path& path) {
+  if (!picture.pixels) {
+    log_->Error("Renderer: no picture to write to " + path.string());
+    return false;
+  }
+  if (IMG_SavePNG(picture.pixels.get(), path.c_str()) != 0) {
     log_->Error("Renderer: cannot write " + path.string() + ": " + IMG_GetError());
     return false;
   }

@@ -56,6 +56,9 @@ class Renderer {
   // Writes the last frame drawn to a PNG file; false (with an error line) when
   // it cannot.
   bool SavePng(const std::filesystem::path& path);
+  // Writes a picture to a PNG file, replacing the file; false (with an error
+  // line) when it cannot.
+  bool SavePng(const Sprite& picture, const std::filesystem::path& path);
 
   size_t cachedTextures() const { return textures_ ? textures_->size() : 0; }
   size_t cachedSizedTextures() const { return textures_ ? textures_->sizedCount() : 0; }

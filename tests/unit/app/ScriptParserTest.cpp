@@ -17,6 +17,7 @@ struct GoodLine {
   qv::Vec2 viewport;
   std::string call;
   int number = 0;
+  std::string object = {};
 };
 
 TEST(ScriptParserTest, ReadsEveryCommand) {
@@ -42,6 +43,8 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"settle", Kind::Settle, 0, {}, ""},
       {"next 2", Kind::Next, 0, {}, "", 2},
       {"next 8192", Kind::Next, 0, {}, "", 8192},
+      {"click Canvas/Panels/Home/Play", Kind::Click, 0, {}, "", 0, "Canvas/Panels/Home/Play"},
+      {"  click Nowhere/Yet   # looked up when the line runs", Kind::Click, 0, {}, "", 0, "Nowhere/Yet"},
   };
   for (const GoodLine& row : table) {
     SCOPED_TRACE(row.text);
@@ -57,6 +60,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(command.viewport.y, row.viewport.y);
     EXPECT_EQ(command.call, row.call);
     EXPECT_EQ(command.number, row.number);
+    EXPECT_EQ(command.object, row.object);
   }
 }
 
@@ -69,6 +73,10 @@ TEST(ScriptParserTest, SkipsCommentsAndBlankLinesButCountsThem) {
   EXPECT_EQ((*script)[1].line, 6);
   EXPECT_EQ((*script)[2].line, 7);
   EXPECT_EQ((*script)[2].kind, Kind::Quit);
+  EXPECT_EQ((*script)[0].text, "frames 2") << "the line as messages quote it: no blanks around";
+  const auto commented = ParseScript("  click Canvas/Board   # the board\n", error);
+  ASSERT_TRUE(commented) << error;
+  EXPECT_EQ(commented->front().text, "click Canvas/Board") << "nor its comment";
 
   const auto empty = ParseScript("# nothing to do\n\n", error);
   ASSERT_TRUE(empty);
@@ -107,6 +115,8 @@ TEST(ScriptParserTest, RefusesTheWholeScriptNamingTheLine) {
       {"next 1", "line 1: next needs a block value: a power of two from 2 to 8192: next 1"},
       {"next 16384", "line 1: next needs a block value: a power of two from 2 to 8192: next 16384"},
       {"next -2", "line 1: next needs a block value: a power of two from 2 to 8192: next -2"},
+      {"click", "line 1: click needs one object path, such as Canvas/Panels/Home/Play: click"},
+      {"click Canvas/Panels Home", "line 1: click needs one object path, such as Canvas/Panels/Home/Play: click Canvas/Panels Home"},
       {"call", "line 1: call needs a handler, such as GameManager.GameStart(0): call"},
       {"call   # nothing", "line 1: call needs a handler, such as GameManager.GameStart(0): call   # nothing"},
   };

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 #include "board/GamePlayManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -27,16 +28,26 @@ class ScriptRunnerTest : public ::testing::Test {
   // Parses, checks and plays the script; the state lines it printed.
   std::vector<std::string> Play(const std::string& text) {
     std::string error;
-    const auto script = ParseScript(text, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return {};
-    ScriptRunner runner(driver_.app(), out_, StateDump());
-    EXPECT_TRUE(runner.Check(*script, error)) << error;
-    runner.Run(*script);
+    EXPECT_TRUE(Run(text, error)) << error;
     std::vector<std::string> lines;
     std::istringstream in(out_.str());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+  }
+  // Plays a script that stops at a line it cannot run; that line's error.
+  std::string Failure(const std::string& text) {
+    std::string error;
+    EXPECT_FALSE(Run(text, error)) << "the script ran to its end";
+    return error;
+  }
+  // False with the error when the script stopped at a line it could not run.
+  bool Run(const std::string& text, std::string& error) {
+    const auto script = ParseScript(text, error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return false;
+    ScriptRunner runner(driver_.app(), out_, StateDump());
+    EXPECT_TRUE(runner.Check(*script, error)) << error;
+    return runner.Run(*script, error);
   }
   // The home screen's play button, at design (0, -330) on the 720 x 1280 canvas.
   std::string PlayButton() const { return "0.5 " + std::to_string((640.0 - 330.0) / 1280.0); }
@@ -103,6 +114,54 @@ TEST_F(ScriptRunnerTest, ACallThatIsNotRegisteredIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(error, row.error);
   }
   EXPECT_EQ(driver_.engine().clock.frameCount(), 0);
+  EXPECT_EQ(Starts(), 0);
+}
+
+TEST_F(ScriptRunnerTest, AClickPressesAndReleasesOverTheObjectsCentreThroughThePointer) {
+  Play("seconds 3");
+  const int64_t before = driver_.engine().clock.frameCount();
+  // A click on the panel itself lands on one of its own pictures: no button, no start.
+  Play("click Canvas/Panels/Home");
+  EXPECT_EQ(Starts(), 0);
+  Play("click Canvas/Panels/Home/Play\nseconds 1");
+  EXPECT_EQ(Starts(), 1) << "the play button took the click";
+  EXPECT_EQ(BoardState(), "CourseHandle");
+  EXPECT_EQ(driver_.engine().clock.frameCount(), before + 2 + 2 + 60) << "a click takes two frames, as a tap does";
+  EXPECT_FALSE(driver_.engine().input.GetPointer()) << "the pointer is up again";
+}
+
+TEST_F(ScriptRunnerTest, AClickOnWhatCannotBeClickedStopsTheScriptAtThatLine) {
+  // Far off the canvas, where nothing catches the pointer.
+  qv::GameObject& far = driver_.scene().CreateObject("Far");
+  far.AddComponent<qv::RectTransform>();
+  far.SetLocalPosition({5000, 5000});
+  Play("seconds 3");
+  struct Row {
+    std::string script;
+    std::string error;
+  };
+  const Row table[] = {
+      {"frames 1\nclick Canvas/Panels/Home/Ply",
+       "line 2: no object Canvas/Panels/Home/Ply in the scene: click Canvas/Panels/Home/Ply"},
+      {"click Canvas/Panels/Pop/Dialog/Continue # under the hidden pop-up",
+       "line 1: Canvas/Panels/Pop/Dialog/Continue is not shown: click Canvas/Panels/Pop/Dialog/Continue"},
+      {"click Canvas/Board/HUD/PauseButton # the board is hidden under the home screen",
+       "line 1: Canvas/Board/HUD/PauseButton is not shown: click Canvas/Board/HUD/PauseButton"},
+      {"click Canvas/Panels", "line 1: Canvas/Panels has no rectangle to click: click Canvas/Panels"},
+      {"click Canvas/Background",
+       "line 1: Canvas/Background catches no pointer at its centre: it lands on Canvas/Panels/Home/Background: "
+       "click Canvas/Background"},
+      {"click Far", "line 1: Far catches no pointer at its centre: click Far"},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.script);
+    out_.str("");
+    const int64_t before = driver_.engine().clock.frameCount();
+    EXPECT_EQ(Failure(row.script + "\nframes 5\ndump"), row.error);
+    EXPECT_TRUE(out_.str().empty()) << "nothing after the failed line runs";
+    EXPECT_LE(driver_.engine().clock.frameCount(), before + 1);
+    EXPECT_FALSE(driver_.engine().input.GetPointer()) << "nothing was pressed";
+  }
   EXPECT_EQ(Starts(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "board/MoneyManager.h"
 #include "data/GameDataManager.h"
 #include "support/GameDriver.h"
+#include "ui/GameUIManager.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   data->m_MaxScore = 4096;
   data->m_Money = 750;
   data->m_getMoney = 12;
+  data->m_GameLevel = 17;
+  data->m_isOpenAchieve = 2;
   auto* board = driver_.scene().FindComponent<GamePlayManager>(true);
   ASSERT_NE(board, nullptr) << "the scene carries the board";
   board->ClearData();
@@ -51,6 +54,9 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   board->m_State = GamePlayManager::GameState::Check;
   board->m_Score = 312;
   board->m_CombineTimes = 7;
+  board->GameWin = true;
+  board->m_ContinueGame = true;
+  board->m_gameTime = 42.5f;
   ASSERT_TRUE(board->m_Next);
   board->m_Next->Init(3, 64);
   MoneyManager::Instance()->Show(1, 3);
@@ -70,6 +76,27 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   EXPECT_EQ(dump["next"], Json::parse(R"({"index":3,"value":64})"));
   EXPECT_EQ(dump["combineTimes"], 7);
   EXPECT_EQ(dump["coin"], Json::parse(R"({"state":true,"array":1,"index":3})"));
+  EXPECT_EQ(dump["level"], 17);
+  EXPECT_EQ(dump["milestone"], 2);
+  EXPECT_EQ(dump["gameWin"], true);
+  EXPECT_EQ(dump["continueUsed"], true);
+  EXPECT_DOUBLE_EQ(dump["clock"].get<double>(), 42.5);
+}
+
+TEST_F(StateDumpTest, NamesTheOpenPanelsInTheRoutersOrder) {
+  EXPECT_EQ(Dump()["panels"], Json::array()) << "before the first frame";
+  driver_.RunFrames(1);
+  EXPECT_EQ(Dump()["panels"], Json::parse(R"(["Loading"])")) << "the first frame puts up the loading bar";
+  driver_.RunSeconds(3);
+  EXPECT_EQ(Dump()["panels"], Json::parse(R"(["Home"])"));
+  GameUIManager& router = *GameUIManager::Instance();
+  router.CloseCurrentPanel(nullptr, 0);
+  EXPECT_EQ(Dump()["panels"], Json::array()) << "a closing panel is no longer open";
+  driver_.RunSeconds(1);
+  // The pop-up comes after the home panel among the router's fields: opened first, it is named last.
+  router.OpenPopPanel(nullptr, 0);
+  router.OpenHomePanel(nullptr, 0);
+  EXPECT_EQ(Dump()["panels"], Json::parse(R"(["Home","Pop"])"));
 }
 
 TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
@@ -81,14 +108,21 @@ TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
     ASSERT_NE(manager, nullptr);
     scene.DestroyImmediate(manager->gameObject());
   }
+  // The router may have shared the board's object.
+  if (auto* router = scene.FindComponent<GameUIManager>(true)) scene.DestroyImmediate(router->gameObject());
   const Json dump = Dump();
   EXPECT_EQ(dump["columns"], Json::parse("[[],[],[],[],[]]"));
   EXPECT_EQ(dump["downValue"], 0);
   EXPECT_EQ(dump["state"], "None");
   EXPECT_EQ(dump["next"], Json::parse(R"({"index":0,"value":0})"));
   EXPECT_EQ(dump["coin"], Json::parse(R"({"state":false,"array":0,"index":0})"));
+  EXPECT_EQ(dump["gameWin"], false);
+  EXPECT_EQ(dump["continueUsed"], false);
+  EXPECT_EQ(dump["clock"], 0);
+  EXPECT_EQ(dump["panels"], Json::array());
   EXPECT_EQ(scene.FindComponent<GamePlayManager>(true), nullptr) << "reading the state must not add a manager to the game";
   EXPECT_EQ(scene.FindComponent<MoneyManager>(true), nullptr);
+  EXPECT_EQ(scene.FindComponent<GameUIManager>(true), nullptr);
   // One line of JSON: what a reader of the runner's output splits on.
   EXPECT_EQ(dump.dump().find('\n'), std::string::npos);
 }

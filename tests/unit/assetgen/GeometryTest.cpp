@@ -33,6 +33,45 @@ TEST(Shapes, StarNotchesAreOutside) {
   EXPECT_GT(star.Distance({50 + 25 * std::sin(0.628f), 50 - 25 * std::cos(0.628f)}), 0);
 }
 
+// A point `radius` from (50, 50) at `degrees` clockwise from straight up.
+Vec2 AtAngle(float radius, float degrees) {
+  const float angle = (degrees - 90) * std::numbers::pi_v<float> / 180;
+  return {50 + radius * std::cos(angle), 50 + radius * std::sin(angle)};
+}
+
+TEST(Shapes, ArcCoversOnlyItsBandBetweenItsAngles) {
+  const Shape arc(MakeArc({50, 50}, 40, 10, 30, 300));  // an open ring, gap at the top left
+  struct Case {
+    const char* where;
+    Vec2 point;
+    bool inside;
+  };
+  for (const Case& c : {Case{"mid band at the start", AtAngle(35, 32), true},
+                        Case{"mid band at 180", AtAngle(35, 180), true},
+                        Case{"mid band at the end", AtAngle(35, 298), true},
+                        Case{"in the gap", AtAngle(35, 340), false},
+                        Case{"straight up, in the gap", AtAngle(35, 0), false},
+                        Case{"the centre", {50, 50}, false},
+                        Case{"inside the band", AtAngle(27, 180), false},
+                        Case{"outside the radius", AtAngle(43, 180), false}}) {
+    SCOPED_TRACE(c.where);
+    EXPECT_EQ(arc.Distance(c.point) < 0, c.inside);
+  }
+  // The band is as wide as asked, whatever the angles.
+  EXPECT_NEAR(arc.Distance(AtAngle(35, 120)), -5, 0.2f);
+}
+
+TEST(Shapes, HeartHasTwoLobesANotchAndAPointDown) {
+  const Shape heart(MakeHeart({50, 50}, 32));
+  EXPECT_LT(heart.Distance({50, 55}), 0);       // the middle
+  EXPECT_LT(heart.Distance({34, 36}), 0);       // the left lobe
+  EXPECT_LT(heart.Distance({66, 36}), 0);       // the right lobe
+  EXPECT_GT(heart.Distance({50, 30}), 0);       // above the notch between the lobes
+  EXPECT_LT(heart.Distance({50, 78}), 0);       // near the point
+  EXPECT_GT(heart.Distance({50, 86}), 0);       // below the point
+  EXPECT_NEAR(heart.Bounds().right - heart.Bounds().left, 64, 0.5f);
+}
+
 TEST(Shapes, StrokeKeepsOnlyTheBandInsideTheEdge) {
   const Shape ring(Circle{{50, 50}, 20}, 4);
   EXPECT_GT(ring.Distance({50, 50}), 0);  // the middle is empty
