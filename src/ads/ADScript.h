@@ -1,12 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "core/PlainSingletons.h"
 
-// The wrapper around the advertising SDK: its start-up and the bottom
-// banner. The game calls these at the right moments.
+// The wrapper around the advertising SDK: its start-up, the bottom banner and
+// rewarded videos. The game calls these at the right moments.
 // Later: the SDK and the simulated one behind it; until then nothing shows.
 class ADScript : public Global::SingletonTemplate<ADScript> {
  public:
   void Init() {}
   void ShowBannerAD() {}
+  // Shows a rewarded video; the callback learns whether it was watched to the
+  // end (true: reward it). Later: the video itself; until the ad layer exists
+  // no video is available and the callback hears false at once.
+  void ShowRewardAD(const std::function<void(bool)>& callback) {
+    if (callback) callback(false);
+  }
 };

@@ -33,6 +33,22 @@ float GAEvent::EngineTime() {
   return scene ? static_cast<float>(scene->engine().clock.time()) : 0.0f;
 }
 
+const char* GAEvent::AdName(EAdName type) {
+  switch (type) {
+    case EAdName::unknow: return "unknow";
+    case EAdName::open: return "open";
+    case EAdName::resume: return "resume";
+    case EAdName::pause: return "pause";
+    case EAdName::end: return "end";
+    case EAdName::test: return "test";
+    case EAdName::overVideo: return "overVideo";
+    case EAdName::doubleVideo: return "doubleVideo";
+  }
+  return "unknow";
+}
+
+void GAEvent::ShowVideo(EAdName type) { Send(std::string("ShowVideoFail:") + AdName(type)); }
+
 void GAEvent::Send(const std::string& line) { DebugManager::Instance()->Log(line); }
 
 void GAEvent::StartGameTime() { m_GameTime = EngineTime(); }

@@ -33,6 +33,9 @@ class GAEvent : public Toolkit::MonoSingleton<GAEvent> {
   // Classic games started since the app started; not stored.
   int m_OneGameCount = 0;
 
+  // The kind's name as the event lines print it.
+  static const char* AdName(EAdName type);
+
   // The current UTC date-time from the engine's wall clock; nothing while
   // there is no scene ("no date").
   static std::optional<qv::DateTime> GetUTC();
@@ -120,6 +123,10 @@ class GAEvent : public Toolkit::MonoSingleton<GAEvent> {
   void Video_Pause(int day, int times);
   void Video_BigEnd(int day, int times);
   void Video_Middle(int day, int times);
+
+  // The hand-off of a rewarded video of the older kind: it only logs
+  // "ShowVideoFail:" and the kind, and starts nothing.
+  void ShowVideo(EAdName type);
 
   // Other events.
   void BuySkin(int index);

@@ -1,12 +1,128 @@
-// The game flow at the end of a game: game over, the continue offer, the
-// milestone panel's continue, restarting and going home.
-#include "core/GameManager.h"
+// The game flow at the end of a game: game over with the rating prompt, the
+// continue offer, the milestone panel's continue, restarting and going home.
+#include <string>
 
-// Later: each of these flows.
-void GameManager::GameOver() {}
-void GameManager::OpenContinuePanel() {}
-void GameManager::ContinueGame() {}
-void GameManager::ContinueToGameOver() {}
-void GameManager::AchievementContinue() {}
-void GameManager::GameRestart() {}
-void GameManager::GameHome() {}
+#include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
+#include "core/GameFlowSteps.h"
+#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameMode.h"
+#include "platform/Engine.h"
+#include "platform/device/Device.h"
+#include "skins/ConfigeManager.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+using State = GamePlayManager::GameState;
+
+// The home panel opens once the panels closing before it are out of the way.
+constexpr float kHomeOpenDelaySeconds = 0.4f;
+// Every fifth finished game asks for a rating.
+constexpr int kGradeEveryGames = 5;
+constexpr int kRatedFromStars = 4;
+// The game's own page in the app store.
+constexpr const char* kStorePage = "https://quorvex.example/store/";
+
+}  // namespace
+
+void GameManager::GameOver() {
+  GamePlayManager& board = *GamePlayManager::Instance();
+  GameDataManager& data = *GameDataManager::Instance();
+  const int score = board.m_Score;
+  data.SaveDataForGameOver(score, 2, board.m_ContinueGame);
+  Grade();
+  GameUIManager::Instance()->OpenGameOverPanel(
+      [] {
+        // The panel covers the board; it stays hidden behind it.
+        if (GameUIManager::Instance()->UIState()) GamePlayManager::Instance()->Hide();
+        GAEvent::Instance()->Ads_BigEnd_All();
+      },
+      0);
+  GAEvent& events = *GAEvent::Instance();
+  events.EveryGameTime();
+  events.Score(score);
+  events.SubmitScore(score);
+  events.DayGameTime(data.m_GameMode);
+}
+
+bool GameManager::Grade() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  if (!data.m_Grade && data.m_GradeTimer > 0 && data.m_GradeTimer % kGradeEveryGames == 0) {
+    GameUIManager::Instance()->OpenGradlePanel(nullptr, 0);
+  }
+  return false;
+}
+
+void GameManager::GradeGame(int starCount) {
+  GameDataManager::Instance()->m_Grade = true;
+  GameUIManager::Action rate;
+  if (starCount >= kRatedFromStars) rate = [] { GameManager::Instance()->RateGame(); };
+  GameUIManager::Instance()->CloseGradlePanel(rate, 0);
+}
+
+void GameManager::RateGame() {
+  qv::Device& device = engine().device();
+  device.OpenURL(kStorePage + device.packageId());
+  GameUIManager::Instance()->CloseGradlePanel(nullptr, 0);
+}
+
+void GameManager::OpenContinuePanel() {
+  GamePlayManager::Instance()->ChangeState(State::ContinueWait);
+  ConfigeManager::Instance()->CaptureScreenshot([] { GameUIManager::Instance()->OpenContinuePanel(nullptr, 0); });
+}
+
+void GameManager::ContinueGame() {
+  GameUIManager& ui = *GameUIManager::Instance();
+  ui.TimerState(false);
+  ui.CloseCurrentPanel(
+      [] {
+        GamePlayManager& board = *GamePlayManager::Instance();
+        board.ContinueGame();
+        board.AddGameTime();
+      },
+      0);
+}
+
+void GameManager::ContinueToGameOver() {
+  GameUIManager& ui = *GameUIManager::Instance();
+  ui.TimerState(false);
+  GamePlayManager::Instance()->ChangeState(State::GameOver);
+  ui.CloseCurrentPanel([] { GameManager::Instance()->GameOver(); }, 0);
+  GAEvent::Instance()->Continueing_Skip();
+}
+
+void GameManager::AchievementContinue() {
+  GamePlayManager::Instance()->GameStartForWait();
+  // Later: the end placement's interstitial once the milestone panel has
+  // closed (ad pacing).
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+}
+
+void GameManager::GameRestart() {
+  GameDataManager& data = *GameDataManager::Instance();
+  GAEvent& events = *GAEvent::Instance();
+  // The game left behind is stored as ended, with no score and no board.
+  data.SaveDataForGameOver(0, 2, true);
+  if (!data.m_Course) data.CompleteCourse();
+  if (data.m_GameMode == kHardMode) game_flow::CountHardStart();
+  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
+  // The play-time clock starts with every game played, a restarted one too.
+  if (data.m_GameMode != kLevelMode) events.StartGameTime();
+  const State state = GamePlayManager::Instance()->State();
+  if (state == State::Pause) events.Stop_restart();
+  if (state == State::GameOver) events.End_Restart();
+  game_flow::ShowNewBoard();
+  game_flow::CloseCurrentPanelThenWait();
+}
+
+void GameManager::GameHome() {
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  engine().routines.After(
+      kHomeOpenDelaySeconds, [] { GameUIManager::Instance()->OpenHomePanel(nullptr, 0); }, this);
+  GamePlayManager& board = *GamePlayManager::Instance();
+  if (board.State() == State::GameOver) GAEvent::Instance()->End_BackToMenu();
+  if (board.State() == State::Pause) GAEvent::Instance()->Stop_BackToMenu();
+  board.ChangeState(State::None);
+}

@@ -5,6 +5,7 @@
 #include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/GameFlowSteps.h"
 #include "core/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
@@ -12,28 +13,9 @@
 #include "skins/ConfigeManager.h"
 #include "ui/GameUIManager.h"
 
-namespace {
-
-// A hard game counts itself and reports the count.
-void CountHardStart() {
-  GameDataManager& data = *GameDataManager::Instance();
-  data.m_HardStartTimes += 1;
-  GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
-}
-
-// The board shown and rebuilt from the player data, for a new game.
-void ShowNewBoard() {
-  GamePlayManager& board = *GamePlayManager::Instance();
-  board.Show();
-  board.RefreshInitInfo();
-}
-
-// The waiting board arms once the covering panels have closed.
-void CloseCurrentPanelThenWait() {
-  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
-}
-
-}  // namespace
+using game_flow::CloseCurrentPanelThenWait;
+using game_flow::CountHardStart;
+using game_flow::ShowNewBoard;
 
 void GameManager::GameStart(int mode) {
   ADScript::Instance()->ShowBannerAD();

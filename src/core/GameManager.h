@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/GAEvent.h"
 #include "core/MonoSingleton.h"
 #include "skins/SkinType.h"
 
@@ -27,6 +28,24 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void AchievementContinue();
   void GameRestart();
   void GameHome();
+  // The rating prompt: opened by the game over every fifth finished game
+  // until the player rates. Grade always returns false.
+  bool Grade();
+  void GradeGame(int starCount);
+  // The game's page in the app store; closes the rating panel.
+  void RateGame();
+  // Rewarded videos. WatchAD is the continue panel's video; ShowVideo hands a
+  // video of the kind on behind the loading cover; WatchVideoGetMoney is a
+  // video for coins. The Reward... operations take a video's outcome.
+  void WatchAD();
+  void ShowVideo(GAEvent::EAdName type);
+  void WatchVideoGetMoney();
+  void RewardVideoEnd(bool state);
+  void RewardVideoGetMoney(bool state);
+  // The game-over offer to watch a video for coins.
+  bool GameOverWatch();
+  void GameOvertoWatch();
+  void OnClickOpenWatch();
   // Applies a skin to the scene's pictures; awake forces it at start-up.
   void UseSkin(SkinType type, bool awake);
   // The first shot of the classic tutorial completes it.
@@ -36,6 +55,9 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void OnLoadFinishCallBack();
 
   bool Resume() const { return m_Resume; }
+  // A video or interstitial was handed on and its end is not reported yet.
+  bool ShowAd() const { return m_ShowAd; }
+  GAEvent::EAdName VideoType() const { return m_showVideoType; }
 
  protected:
   void OnSceneLoaded() override;
@@ -45,4 +67,6 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
  private:
   SkinType m_Type = SkinType::Wooden;  // the skin last applied
   bool m_Resume = false;               // loading has finished
+  bool m_ShowAd = false;
+  GAEvent::EAdName m_showVideoType = GAEvent::EAdName::unknow;  // the video whose outcome is awaited
 };

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/DateInteger.h"
 #include "data/GameDataManager.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
+#include "ui/GameUIManager.h"
 
 namespace {
 
@@ -39,6 +41,18 @@ void GameDataManager::CollectMoney(int getNum) {
   }
   m_Money = Earned(m_Money, getNum);
   m_getMoney = Earned(m_getMoney, getNum);
+}
+
+void GameDataManager::DoubleMoney() {
+  GamePlayManager& board = *GamePlayManager::Instance();
+  const int earned = board.GetMoney;
+  if (earned < 0) {
+    LogError("DoubleMoney the game's coins are below 0: " + std::to_string(earned));
+    return;
+  }
+  m_Money = Earned(m_Money, earned);
+  board.GetMoney = Earned(board.GetMoney, earned);
+  GameUIManager::Instance()->ShowGameOverMoneyAnim(true, earned);
 }
 
 bool GameDataManager::SpendMoney(int price) {

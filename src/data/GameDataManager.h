@@ -162,6 +162,9 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // amount: earning takes amounts of at least 0, spending is checked.
   void AddMoney(int value);
   void CollectMoney(int getNum);
+  // The doubling video's reward: the board's coins of this game are paid once
+  // more and counted twice in it, and the coin burst shows them arrive.
+  void DoubleMoney();
   // Takes price coins when price > 0 and the balance covers it; the paid
   // unlock of level mode spends LevelModeUnlockMoney this way.
   bool SpendMoney(int price);

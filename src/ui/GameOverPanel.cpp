@@ -9,6 +9,7 @@
 #include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/text/Format.h"
+#include "skins/ConfigeManager.h"
 #include "ui/SetShown.h"
 #include "ui/StoreAttention.h"
 
@@ -33,7 +34,7 @@ void GameOverPanel::Refresh() {
   SetShown(m_LevelLock, data.LevelUnlock() == 0);
   SetText(m_Score, std::to_string(GamePlayManager::Instance()->m_Score));
   SetText(m_MaxScore, std::to_string(data.MaxScore()));
-  // Later: m_WinImage shows the last screenshot once the game flow keeps it.
+  if (qv::Image* shot = m_WinImage.get()) shot->sprite = ConfigeManager::Instance()->WinTexture();
   SetShown(m_Red, data.MeetBuyCondition());
   setMoneyText();
   SetShown(noAudioBtn, !data.Audio());

@@ -180,11 +180,6 @@ void GameUIManager::TimerState(bool state) {
   if (ContinuePanel* panel = m_Continue.get()) panel->TimerState(state);
 }
 
-// Later: the coin burst from m_CoinImage's children.
-void GameUIManager::ShowGameOverMoneyAnim(bool isDouble, int num) {
-  if (GameOverPanel* panel = m_GameOver.get()) panel->NumAnim(isDouble, num);
-}
-
 void GameUIManager::OpenGameOverWatch(Action callBack, float dealy) {
   OpenPanel(m_gameOverWatch.get(), std::move(callBack), dealy);
 }

@@ -79,7 +79,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // Pauses (false) or resumes (true) the continue countdown.
   void TimerState(bool state);
   // After a video paid coins: the coin burst to the home or game-over panel's
-  // coin counter, which counts up.
+  // coin counter, which counts up. Each child of m_CoinImage is a coin.
   void ShowGameOverMoneyAnim(bool isDouble, int num);
   void OpenGameOverWatch(Action callBack, float dealy);
   void CloseGameOverWatch(Action callBack, float dealy);
@@ -122,6 +122,12 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // The mission banner played before a hard or level game; the action runs
   // when it has settled back.
   void ShowMissionUI(Action callBack);
+
+  // Buttons outside the panels' own: the game-over panel's next level (the
+  // board rebuilt for the level after this one) and the continue panel's
+  // picture (only reported).
+  void OnClickNextLevel();
+  void OnClickContinueHeart();
 
  protected:
   // The level-mode time display.

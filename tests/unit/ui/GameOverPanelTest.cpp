@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/GameMode.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Handlers.h"
 #include "ui/GameUIManager.h"
 #include "ui/PanelTypes.h"
@@ -34,9 +39,11 @@ const RefreshCase kRefreshCases[] = {
     {"a million coins", 1234567, 1000, 0, false, "1,234,567", "+1000", true, true},
 };
 
-TEST_F(GameOverPanelTest, OpeningShowsTheScoresTheCoinsTheLockTheBadgeAndTheSoundSwitch) {
+TEST_F(GameOverPanelTest, OpeningShowsTheScoresTheCoinsTheLockTheBadgeTheSoundSwitchAndTheScreenshot) {
   for (const RefreshCase& row : kRefreshCases) {
     SCOPED_TRACE(row.name);
+    const auto screenshot = std::make_shared<qv::Sprite>();
+    skins_->m_WinTexture = screenshot;
     data_->m_Money = row.money;
     data_->m_LevelUnlock = row.levelUnlock;
     data_->m_Audio = row.audio;
@@ -54,6 +61,7 @@ TEST_F(GameOverPanelTest, OpeningShowsTheScoresTheCoinsTheLockTheBadgeAndTheSoun
     EXPECT_EQ(Shown(*panel_->m_Red), row.badgeShown);
     EXPECT_EQ(Shown(*panel_->audioBtn), row.audio);
     EXPECT_EQ(Shown(*panel_->noAudioBtn), !row.audio);
+    EXPECT_EQ(panel_->m_WinImage->sprite, screenshot) << "the last screenshot, taken when the game ended";
     panel_->Close(nullptr, 0);
     Steps(1);
   }

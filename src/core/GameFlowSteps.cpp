@@ -1,0 +1,26 @@
+#include "core/GameFlowSteps.h"
+
+#include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "ui/GameUIManager.h"
+
+namespace game_flow {
+
+void CountHardStart() {
+  GameDataManager& data = *GameDataManager::Instance();
+  data.m_HardStartTimes += 1;
+  GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
+}
+
+void ShowNewBoard() {
+  GamePlayManager& board = *GamePlayManager::Instance();
+  board.Show();
+  board.RefreshInitInfo();
+}
+
+void CloseCurrentPanelThenWait() {
+  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
+}
+
+}  // namespace game_flow

@@ -1,0 +1,13 @@
+#pragma once
+
+// Steps that several of the game flow's operations take alike.
+namespace game_flow {
+
+// A hard game counts itself and reports the count.
+void CountHardStart();
+// The board shown and rebuilt from the player data, for a new game.
+void ShowNewBoard();
+// The waiting board arms once the covering panels have closed.
+void CloseCurrentPanelThenWait();
+
+}  // namespace game_flow
