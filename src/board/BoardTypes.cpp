@@ -5,6 +5,7 @@
 #include "board/GamePlayManager.h"
 #include "board/MoneyManager.h"
 #include "board/Next.h"
+#include "board/ScaleTweener.h"
 #include "board/ScoreHitManager.h"
 #include "board/ScoreTweener.h"
 #include "board/Site.h"
@@ -41,6 +42,9 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("m_MissionType", &GamePlayManager::m_MissionType)
       .Field("m_NoticeDanger", &GamePlayManager::m_NoticeDanger)
       .Field("m_TextTweener", &GamePlayManager::m_TextTweener)
+      .Field("m_LevelUpTweenr", &GamePlayManager::m_LevelUpTweenr)
+      .Field("m_LevelUpText", &GamePlayManager::m_LevelUpText)
+      .Field("m_levelBg", &GamePlayManager::m_levelBg)
       .Field("m_NextOne", &GamePlayManager::m_NextOne)
       .Field("m_example", &GamePlayManager::m_example)
       .Field("particleFireWork", &GamePlayManager::particleFireWork)
@@ -48,11 +52,15 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("StartTrans", &GamePlayManager::StartTrans)
       .Field("EndTrans", &GamePlayManager::EndTrans)
       .Field("ParentTrans", &GamePlayManager::ParentTrans)
+      .Field("m_WinBannerTime", &GamePlayManager::m_WinBannerTime)
       .Field("m_MaxValue", &GamePlayManager::m_MaxValue);
   types.Register<MoneyManager>("MoneyManager")
       .Field("m_Time", &MoneyManager::m_Time)
       .Field("m_Money", &MoneyManager::m_Money);
   types.Register<Next>("Next").Field("m_Image", &Next::m_Image);
+  types.Register<ScaleTweener>("ScaleTweener")
+      .Field("MaxScale", &ScaleTweener::MaxScale)
+      .Field("time", &ScaleTweener::time);
   types.Register<ScoreHitManager>("ScoreHitManager").Field("m_ScoreHit", &ScoreHitManager::m_ScoreHit);
   types.Register<ScoreTweener>("ScoreTweener")
       .Field("m_Score", &ScoreTweener::m_Score)

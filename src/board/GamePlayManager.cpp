@@ -67,7 +67,9 @@ void GamePlayManager::OnFrame() {
       Aim(true);
       break;
     case GameState::Handle:
-      // Later: the level-win and game-over tests come first each frame.
+      // A won level stops the step before the mission counter.
+      if (checkGameWin()) return;
+      if (CheckGameOver()) break;
       Aim(false);
       Movement();
       break;
@@ -79,8 +81,10 @@ void GamePlayManager::OnFrame() {
       Tween();
       Movement();
       break;
+    case GameState::LevelCourse:
+      LevelCourseHandle();
+      break;
     default:
-      // Later: the level tutorial's guided shots (LevelCourse).
       break;
   }
   RefreshGamingLevelUINum();
@@ -137,33 +141,52 @@ void GamePlayManager::Aim(bool firstShot) {
   }
   if (!input.GetPointerUp()) return;
   m_CombineOneTimes = 0;
-  // The first shot also ends the hint.
-  // Later: a due speed-up banner (LevelUpTween) shows here too.
+  // The first shot also ends the hint and shows a due speed-up banner.
   if (firstShot) {
     if (TextTweener* hint = m_TextTweener.get()) {
       hint->Stop();
       hint->Hide();
     }
+    LevelUpTween();
   }
   Selected(calculateIndex(), next->Value());
   m_Press = false;
 }
 
 void GamePlayManager::CourseHandle() {
+  if (GuidedShot(2, 0)) GameManager::Instance()->CompleteCourse();
+}
+
+void GamePlayManager::LevelCourseHandle() {
+  UpdatePointer();
+  // At this step of level 5 the guided shot goes into the next column; the
+  // lane that takes the press moves with it.
+  constexpr int kShiftedLevel = 5;
+  constexpr int kShiftedStep = 3;
+  constexpr float kShiftedLane = 0.2f;
+  const bool shifted = GameDataManager::Instance()->m_GameLevel == kShiftedLevel &&
+                       GameLevelManger::Instance()->m_courseProcess == kShiftedStep;
+  GuidedShot(shifted ? 3 : 2, shifted ? kShiftedLane : 0);
+}
+
+bool GamePlayManager::GuidedShot(int column, float laneShift) {
   Next* next = m_Next.get();
-  if (!next || GameUIManager::Instance()->ISMessagePanel()) return;
+  if (!next || GameUIManager::Instance()->ISMessagePanel()) return false;
   const qv::Input& input = engine().input;
-  if (input.GetPointerDown() && PressInTutorialLane(input.ViewportPosition())) {
-    // Later: the press also forgets a pending interstitial fetch and hides
-    // the tutorial hand (StopCourse).
-    m_Press = true;
-    next->Init(2, next->Value());
+  if (input.GetPointerDown()) {
+    // Later: the press also forgets a pending interstitial fetch (ad pacing)
+    // and hides the tutorial hand (the tutorial overlay's StopCourse).
+    const qv::Vec2 viewport = input.ViewportPosition();
+    if (PressInTutorialLane({viewport.x - laneShift, viewport.y})) {
+      m_Press = true;
+      next->Init(column, next->Value());
+    }
   }
-  if (!m_Press || !input.GetPointerUp()) return;
+  if (!m_Press || !input.GetPointerUp()) return false;
   m_CombineOneTimes = 0;
   Selected(next->Index(), next->Value());
-  GameManager::Instance()->CompleteCourse();
   m_Press = false;
+  return true;
 }
 
 void GamePlayManager::Movement() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "board/ClearPlan.h"
 #include "board/MergePass.h"
 #include "core/MonoSingleton.h"
 #include "data/BoardSnapshot.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/Routines.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -60,6 +63,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   qv::Ref<qv::GameObject> m_MissionType;
   qv::Ref<qv::GameObject> m_NoticeDanger;
   qv::Ref<TextTweener> m_TextTweener;  // the hint pulsing until the first shot
+  // The hard mode's speed-up banner: its pulsing text and its background.
+  qv::Ref<TextTweener> m_LevelUpTweenr;
+  qv::Ref<qv::Text> m_LevelUpText;
+  qv::Ref<qv::Image> m_levelBg;
   qv::Ref<qv::Image> m_NextOne;
   qv::Ref<qv::Image> m_example;  // takes m_NextOne's picture at every rebuild
   qv::Ref<qv::GameObject> particleFireWork;  // the new-best fireworks
@@ -69,6 +76,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   qv::Ref<qv::GameObject> StartTrans;
   qv::Ref<qv::GameObject> EndTrans;
   qv::Ref<qv::GameObject> ParentTrans;
+  // Seconds the won level's banner stays up before the game-over panel.
+  // Later: the win sound and the fireworks after it end the banner; until
+  // they exist this wait stands for them.
+  float m_WinBannerTime = 2.5f;
 
   static constexpr int GiveMoneyForCombineTimes = 15;  // merges before a coin is offered
   qv::RoutineId co = 0;  // the coin fly while it runs
@@ -164,6 +175,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   int GetMapNumCount(int num) const;
   // Arms the speed-up banner; the argument is not used.
   void SetLevelUpContent(bool Leapfrogto);
+  // Shows the speed-up banner when one is due (hard mode only).
+  void LevelUpTween();
+  // Hides the hint (the tutorial hand or the mission help takes its place).
+  void HideHitTextTweener();
 
   // The end of a game: the game-over and level-win tests, the continue that
   // clears the lower bricks, the bonus clear and the milestones.
@@ -175,6 +190,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void ToBouns();
   void openAchievement(int num);
   void gaProcessBigNumCount(int num);
+  // A game over was decided and its capture has not ended yet.
+  bool GameOverPending() const { return m_GameOverPending != 0; }
 
  protected:
   void OnFrame() override;
@@ -182,6 +199,12 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
  private:
   // The classic tutorial's guided shot: the middle column only.
   void CourseHandle();
+  // The level tutorial's guided shot: the middle column, or the next one at
+  // one step of level 5.
+  void LevelCourseHandle();
+  // A guided shot: a press in the lane arms the preview in the column, the
+  // release shoots there. True on the frame it shoots.
+  bool GuidedShot(int column, float laneShift);
   void Aim(bool firstShot);
   void PickUpCoin();
   // The mission picture's texts: the progress on its first child, the
@@ -201,4 +224,27 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void ApplyMerges(const MergeBoard& board, const MergePassResult& result);
   Brick* At(CellPos pos) const;
   void DestroyAllBricks();
+  // Lists lose the bricks destroyed behind their back, so positions count live bricks.
+  void DropDeadBricks();
+  // Every brick of the column flies to the slot of its place in the list.
+  void ReplaceColumn(int column);
+
+  // The end of a game.
+  int TallestColumn() const;
+  void EndAfterGameOver();
+  void SinkOut(const ClearPlan& plan);
+  // The end of the bonus clear or the continue: play goes on through Tween,
+  // unless a panel opened meanwhile: the board then stays paused for the
+  // panel's own flow to resume it.
+  void ResumeAfterClear();
+  // Timers of the bonus clear, the continue and the won level's banner; a
+  // rebuild stops them, so they never act on the next board.
+  void After(float seconds, std::function<void()> step);
+  void RaiseStack(float seconds, std::function<void()> then);
+  void KeepPending(qv::Tween tween);
+  void StopPendingSteps();
+  std::vector<qv::Tween> m_PendingSteps;
+  // The serial of the game over waiting for its capture; 0 none.
+  uint32_t m_GameOverPending = 0;
+  uint32_t m_GameOverSerial = 0;
 };

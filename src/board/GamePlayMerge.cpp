@@ -63,8 +63,7 @@ MergeBoard GamePlayManager::BoardModel() const {
 // The merge pass is worked out on a model of the board; the bricks then
 // carry it out: removals, value refreshes, slides, swells and moves.
 void GamePlayManager::Check() {
-  // The model counts positions over live bricks only.
-  for (auto& [column, bricks] : m_BricksDic) std::erase_if(bricks, [](const qv::Ref<Brick>& b) { return !b; });
+  DropDeadBricks();
   if (m_Hit) {
     m_Hit = false;
     m_DownValue = std::max(0.0f, m_DownValue - m_HitValue);
@@ -81,19 +80,21 @@ void GamePlayManager::Check() {
       m_State = GameState::Tween;
       break;
     case MergePassResult::Outcome::Bonus:
-      // Later: the bonus clear (ToBouns) takes the board from here.
       for (const CellPos pos : result.m_Bonus) {
         if (Brick* brick = At(pos)) brick->RefreshNumber(-1, m_MaxValue);
       }
+      ToBouns();
       break;
     case MergePassResult::Outcome::NothingToMerge:
-      // Later: the level-win and game-over tests, then the milestones.
+      if (checkGameWin() || CheckGameOver()) return;
       GiveMoney();
       m_State = GameState::Handle;
+      openAchievement(result.m_Num);
       break;
     case MergePassResult::Outcome::Merges:
       ApplyMerges(board, result);
       m_State = GameState::Tween;
+      openAchievement(result.m_Num);
       break;
   }
 }
@@ -102,6 +103,7 @@ void GamePlayManager::ApplySettle(const SettleResult& settle) {
   // Each grown brick shows its score where it stands before the gaps close.
   const qv::Vec2 rootPosition = m_ContentRoot ? m_ContentRoot->localPosition() : qv::Vec2{};
   for (const GrownCell& grown : settle.m_Grown) {
+    gaProcessBigNumCount(grown.m_Number);
     if (const Brick* brick = At(grown.m_Pos)) {
       ShowScoreTweener(grown.m_ScoreShown, brick->gameObject().localPosition() + rootPosition);
     }
@@ -124,14 +126,22 @@ void GamePlayManager::ApplySettle(const SettleResult& settle) {
   for (int c = 0; c < kMergeColumns; ++c) {
     if (!settle.m_ColumnChanged[static_cast<size_t>(c)]) continue;
     RefreshScore();
-    auto& bricks = m_BricksDic[c];
-    for (size_t p = 0; p < bricks.size(); ++p) {
-      Brick* brick = bricks[p].get();
-      if (!brick) continue;
-      brick->Init(c, static_cast<int>(p), brick->m_Number, m_MaxValue);
-      brick->MoveTarget();
-    }
+    ReplaceColumn(c);
   }
+}
+
+void GamePlayManager::ReplaceColumn(int column) {
+  auto& bricks = m_BricksDic[column];
+  for (size_t p = 0; p < bricks.size(); ++p) {
+    Brick* brick = bricks[p].get();
+    if (!brick) continue;
+    brick->Init(column, static_cast<int>(p), brick->m_Number, m_MaxValue);
+    brick->MoveTarget();
+  }
+}
+
+void GamePlayManager::DropDeadBricks() {
+  for (auto& [column, bricks] : m_BricksDic) std::erase_if(bricks, [](const qv::Ref<Brick>& b) { return !b; });
 }
 
 void GamePlayManager::ApplyMerges(const MergeBoard& board, const MergePassResult& result) {

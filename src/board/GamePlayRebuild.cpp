@@ -7,14 +7,17 @@
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
 #include "board/MoneyManager.h"
+#include "board/MilestoneStage.h"
 #include "board/Next.h"
 #include "board/NextValueDraw.h"
 #include "board/SiteFactoryManager.h"
+#include "board/TextTweener.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
+#include "platform/tween/Tweens.h"
 #include "skins/ConfigeManager.h"
 
 namespace {
@@ -22,6 +25,10 @@ namespace {
 void SetActive(const qv::Ref<qv::GameObject>& object, bool active) {
   if (qv::GameObject* o = object.get()) o->SetActive(active);
 }
+
+// The speed-up banner pulses this long, then fades out in as long again.
+constexpr float kLevelUpPulseSeconds = 2;
+constexpr float kLevelUpFadeSeconds = 2;
 
 }  // namespace
 
@@ -89,6 +96,7 @@ void GamePlayManager::LoadData() {
 }
 
 void GamePlayManager::RefreshInitInfo() {
+  StopPendingSteps();
   ClearData();
   LoadData();
   SiteFactoryManager::Instance()->Clear();
@@ -117,8 +125,8 @@ void GamePlayManager::RefreshInitInfo() {
       // The rest of the rebuild still runs, so the board is never left half-built.
       DebugManager::Instance()->LogError("GamePlayManager.RefreshInitInfo error get componment");
     } else if (level.m_CurMission == Missiontype::Existnum || level.m_CurMission == Missiontype::Mergenum) {
-      if (!level.m_MissionData.empty()) {
-        const auto [value, count] = *level.m_MissionData.begin();
+      if (const auto first = level.FirstMission()) {
+        const auto [value, count] = *first;
         if (qv::SpritePtr icon = ConfigeManager::Instance()->GetValueIcon(value)) numberImage->sprite = icon;
         counter->text = std::to_string(count);
       }
@@ -171,4 +179,36 @@ int GamePlayManager::GetMapNumCount(int num) const {
   return count;
 }
 
-void GamePlayManager::SetLevelUpContent(bool /*Leapfrogto*/) { m_isOpenLevelUpTip = true; }
+void GamePlayManager::SetLevelUpContent(bool /*Leapfrogto*/) {
+  m_isOpenLevelUpTip = true;
+  if (qv::Text* text = m_LevelUpText.get()) text->text.clear();
+  // Past the 4096 milestone the banner shows at once; otherwise at the
+  // release of the next game's first shot.
+  if (GameDataManager::Instance()->m_isOpenAchieve >= MilestoneStage::k4096Shown) LevelUpTween();
+}
+
+void GamePlayManager::LevelUpTween() {
+  if (GameDataManager::Instance()->m_GameMode != kHardMode || !m_isOpenLevelUpTip) return;
+  m_isOpenLevelUpTip = false;
+  TextTweener* pulse = m_LevelUpTweenr.get();
+  if (pulse) pulse->Show(kLevelUpPulseSeconds, 0);
+  qv::Image* background = m_levelBg.get();
+  if (!background) return;
+  background->gameObject().SetLocalScale(1);
+  background->gameObject().SetActive(true);
+  engine().tweens().FadeTo(*background, 0, kLevelUpFadeSeconds)
+      .SetDelay(kLevelUpPulseSeconds)
+      .OnStart([pulse = qv::Ref<TextTweener>(pulse)] {
+        if (TextTweener* text = pulse.get()) text->Stop();
+      })
+      .OnComplete([background = qv::Ref<qv::Image>(background)] {
+        if (qv::Image* image = background.get()) {
+          image->color.a = 1;
+          image->gameObject().SetActive(false);
+        }
+      });
+}
+
+void GamePlayManager::HideHitTextTweener() {
+  if (TextTweener* hint = m_TextTweener.get()) hint->Hide();
+}

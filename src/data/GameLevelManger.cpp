@@ -40,6 +40,7 @@ void GameLevelManger::initGameLevelData() {
   m_CurValuePercent = {};
   m_CurBricksDic = {};
   m_MissionData = {};
+  m_MissionOrder = {};
   // In level mode this prepares the stored level (RefreshLevelData), after
   // bringing a stored level number past the table's end back into it.
   GameDataManager::Instance()->RestoreStoredLevel();
@@ -100,9 +101,17 @@ void GameLevelManger::RefreshLevelData(int levelNum) {
              " is listed twice; the first count is kept");
   }
   m_MissionData = std::move(mission.data);
+  m_MissionOrder = std::move(mission.order);
 
   m_CurReward = level.Reward;
   m_courseProcess = GameDataManager::Instance()->m_LevelCourseStep;
+}
+
+std::optional<std::pair<int, int>> GameLevelManger::FirstMission() const {
+  for (const int key : m_MissionOrder) {
+    if (const auto entry = m_MissionData.find(key); entry != m_MissionData.end()) return *entry;
+  }
+  return std::nullopt;
 }
 
 bool GameLevelManger::CheckGameWin() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -24,6 +26,7 @@ class GameLevelManger : public Toolkit::MonoSingleton<GameLevelManger> {
   Missiontype m_CurMission = static_cast<Missiontype>(0);
   // Position: cell → value it must hold (0: none); Mergenum, Existnum: value → count.
   std::map<int, int> m_MissionData;
+  std::vector<int> m_MissionOrder;  // the keys of m_MissionData as the level lists them
   int m_CurReward = 0;
   int m_courseProcess = 0;  // step of the level tutorial
 
@@ -31,6 +34,9 @@ class GameLevelManger : public Toolkit::MonoSingleton<GameLevelManger> {
   const std::map<int, std::vector<int>>& CurBricksDic() const { return m_CurBricksDic; }
   Missiontype CurMission() const { return m_CurMission; }
   const std::map<int, int>& MissionData() const { return m_MissionData; }
+  // The mission's first entry as the level lists it (value and count for
+  // Mergenum and Existnum); none when the mission has no data.
+  std::optional<std::pair<int, int>> FirstMission() const;
   int CurReward() const { return m_CurReward; }
   int CourseProcess() const { return m_courseProcess; }
   void SetCourseProcess(int step) { m_courseProcess = step; }

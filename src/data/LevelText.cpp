@@ -43,6 +43,7 @@ void ParsePositions(const std::vector<std::string_view>& pieces, MissionDetail& 
       return;
     }
     result.data[static_cast<int>(i)] = *value;
+    result.order.push_back(static_cast<int>(i));
   }
 }
 
@@ -59,7 +60,11 @@ void ParseCounts(const std::vector<std::string_view>& pieces, MissionDetail& res
   }
   result.unpairedPiece = numbers.size() % 2 != 0;
   for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
-    if (!result.data.emplace(numbers[i], numbers[i + 1]).second) result.repeatedValues.push_back(numbers[i]);
+    if (result.data.emplace(numbers[i], numbers[i + 1]).second) {
+      result.order.push_back(numbers[i]);
+    } else {
+      result.repeatedValues.push_back(numbers[i]);
+    }
   }
 }
 

@@ -33,6 +33,9 @@ struct LevelPicture {
 
 struct MissionDetail {
   std::map<int, int> data;
+  // The keys of data in the order the text lists them (a repeated value at
+  // its first place): the mission display shows the first.
+  std::vector<int> order;
   // Mergenum and Existnum: an odd number of pieces; the unpaired last one is ignored.
   bool unpairedPiece = false;
   // Position: more than kMaxPositionCells pieces; all are used all the same.

@@ -9,55 +9,12 @@
 #include "board/Next.h"
 #include "data/GameDataManager.h"
 #include "platform/ui/Text.h"
+#include "scenario/BoardGameFixture.h"
 #include "support/GameDriver.h"
 
 namespace {
 
-using State = GamePlayManager::GameState;
-
-// The real game, started in classic mode as the developer start does, with
-// the tutorial done unless a test stores otherwise; the board of a test
-// comes in through stored keys, as a player's saved game would.
-class BoardPlayTest : public ::testing::Test {
- protected:
-  void Boot(std::function<void(qv::PreferenceStore&)> stored, bool tutorialDone = true) {
-    DriverOptions options;
-    options.startMode = 0;
-    options.storedData = [stored, tutorialDone](qv::PreferenceStore& prefs) {
-      prefs.SetInt("COURSE", tutorialDone ? 1 : 0);
-      prefs.SetInt("userID", 1);
-      if (stored) stored(prefs);
-    };
-    driver_ = std::make_unique<GameDriver>(options);
-    ASSERT_TRUE(driver_->booted());
-    board_ = GamePlayManager::Instance();
-    // Loading, then the closing of the panel over the board.
-    for (int i = 0; i < 60 * 10 && !Playing(); ++i) driver_->RunFrames(1);
-    ASSERT_TRUE(Playing()) << "the game never started; state " << GamePlayManager::StateName(board_->State());
-    score_ = board_->m_ScoreText.get();
-  }
-
-  bool Playing() const {
-    return board_->State() == State::StartWait || board_->State() == State::CourseHandle;
-  }
-
-  std::vector<int> Column(int c) {
-    std::vector<int> values;
-    for (const auto& brick : board_->m_BricksDic[c]) values.push_back(brick->m_Number);
-    return values;
-  }
-
-  void Shoot(int column) { driver_->Shoot(column); }
-
-  void RunUntilAiming() {
-    driver_->Settle();
-    ASSERT_EQ(board_->State(), State::Handle);
-  }
-
-  std::unique_ptr<GameDriver> driver_;
-  GamePlayManager* board_ = nullptr;
-  qv::Text* score_ = nullptr;
-};
+class BoardPlayTest : public qv::test::BoardGameFixture {};
 
 TEST_F(BoardPlayTest, ARestoredBoardStandsInItsSlotsWithFiveColumns) {
   Boot([](qv::PreferenceStore& prefs) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/Brick.h"
+#include "board/GamePlayManager.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Text.h"
+#include "support/GameDriver.h"
+
+namespace qv::test {
+
+// The real game, started as the developer start does (classic unless a test
+// asks for another mode), with the tutorial done unless a test stores
+// otherwise; the board of a test comes in through stored keys, as a
+// player's saved game would.
+class BoardGameFixture : public ::testing::Test {
+ protected:
+  using State = GamePlayManager::GameState;
+
+  void Boot(std::function<void(PreferenceStore&)> stored, bool tutorialDone = true, int mode = 0) {
+    DriverOptions options;
+    options.startMode = mode;
+    options.storedData = [stored, tutorialDone](PreferenceStore& prefs) {
+      prefs.SetInt("COURSE", tutorialDone ? 1 : 0);
+      prefs.SetInt("userID", 1);
+      if (stored) stored(prefs);
+    };
+    driver_ = std::make_unique<GameDriver>(options);
+    ASSERT_TRUE(driver_->booted());
+    board_ = GamePlayManager::Instance();
+    // Loading, then the closing of the panel over the board (and in the hard
+    // and level modes the mission banner).
+    for (int i = 0; i < 60 * 10 && !Playing(); ++i) driver_->RunFrames(1);
+    ASSERT_TRUE(Playing()) << "the game never started; state " << GamePlayManager::StateName(board_->State());
+    score_ = board_->m_ScoreText.get();
+  }
+
+  bool Playing() const {
+    return board_->State() == State::StartWait || board_->State() == State::CourseHandle;
+  }
+
+  std::vector<int> Column(int c) {
+    std::vector<int> values;
+    for (const auto& brick : board_->m_BricksDic[c]) values.push_back(brick->m_Number);
+    return values;
+  }
+
+  void Shoot(int column) { driver_->Shoot(column); }
+
+  void RunUntilAiming() {
+    driver_->Settle();
+    ASSERT_EQ(board_->State(), State::Handle);
+  }
+
+  std::unique_ptr<GameDriver> driver_;
+  GamePlayManager* board_ = nullptr;
+  Text* score_ = nullptr;
+};
+
+}  // namespace qv::test
