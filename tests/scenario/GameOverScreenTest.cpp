@@ -2,6 +2,7 @@
 // router and the pointer the way the game flow and the player reach it.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 #include "board/GamePlayManager.h"
@@ -85,6 +86,21 @@ TEST_F(GameOverScreenTest, TheLastLevelWonOffersRestartAndNoNextLevel) {
   OpenGameOver();
   EXPECT_FALSE(Shown("Canvas/Panels/GameOver/Actions/Restart"));
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Actions/NextLevel"));
+}
+
+TEST_F(GameOverScreenTest, TheDoubleCoinsButtonGoesAndAsksForItsVideoWhichIsNotAvailableYet) {
+  data_->m_Money = 500;
+  board_->GetMoney = 12;
+  OpenGameOver();
+  qv::GameObject* button = driver_->Find("Canvas/Panels/GameOver/Card/DoubleMoney");
+  ASSERT_TRUE(button->activeInHierarchy());
+  driver_->Tap(button->worldPosition());
+  EXPECT_FALSE(button->activeSelf());
+  driver_->RunSeconds(2);
+  for (const auto& l : driver_->log()) std::cerr << l.text << "\n";
+  EXPECT_EQ(driver_->CountLines("ShowVideoFail:doubleVideo"), 1);
+  EXPECT_EQ(data_->m_Money, 500) << "no video, no coins";
+  EXPECT_EQ(board_->GetMoney, 12);
 }
 
 TEST_F(GameOverScreenTest, TheGearUnfoldsTheSettingsUnderThePointer) {
