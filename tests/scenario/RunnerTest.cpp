@@ -1,48 +1,24 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log/Log.h"
-#include "platform/storage/SqlitePreferenceStore.h"
+#include "support/RunnerProcess.h"
 #include "support/TestFiles.h"
 
 namespace {
 
-// Runs the real executable of the build folder (the tests' working folder)
-// on a script, as a bug report or an outside check would.
+// Plays scripts on the real executable, as a bug report or an outside check would.
 class RunnerTest : public ::testing::Test {
  protected:
-  struct Run {
-    int exitCode = -1;
-    std::vector<std::string> out;  // standard output, by line
-    std::string err;
-  };
+  using Run = qv::test::RunnerProcess::Run;
 
-  Run Play(const std::string& script, const std::string& flags = "--headless") {
-    const auto file = folder_.path() / "play.txt";
-    const auto out = folder_.path() / "out.txt";
-    const auto err = folder_.path() / "err.txt";
-    qv::test::WriteBytes(file, script);
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex " + flags + " --seed 5 --data-dir " +
-                                (folder_.path() / "data").string() + " --script " + file.string() + " >" + out.string() +
-                                " 2>" + err.string();
-    const int status = std::system(command.c_str());
-    Run run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(qv::test::ReadBytes(out));
-    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
-    run.err = qv::test::ReadBytes(err);
-    return run;
-  }
+  Run Play(const std::string& script, const std::string& flags = "--headless") { return runner_.Play(script, flags); }
 
   qv::test::TempFolder folder_;
+  qv::test::RunnerProcess runner_{folder_.path()};
 };
 
 TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
@@ -111,9 +87,7 @@ TEST_F(RunnerTest, StoredKeysGivenOnTheCommandLineReachTheStore) {
   EXPECT_EQ(nlohmann::json::parse(run.out[0])["prefs"], nlohmann::json::parse(R"({"MONEY":800,"SPEED":1.5,"0":"2,4"})"));
 
   // They were saved: the store file the next launch opens holds them.
-  qv::Log log;
-  log.SetEcho(false);
-  const auto store = qv::OpenPreferenceStore(folder_.path() / "data" / "prefs.db", log);
+  const auto store = runner_.OpenStore();
   EXPECT_EQ(store->GetInt("MONEY"), 800);
   EXPECT_FLOAT_EQ(store->GetFloat("SPEED"), 1.5f);
   EXPECT_EQ(store->GetString("0"), "2,4");
@@ -159,7 +133,7 @@ TEST_F(RunnerTest, AClickFindsItsButtonAtAnySizeAndOneThatCannotLandExitsWithTwo
                            "--headless --screenshot " + shot.string());
   EXPECT_EQ(stopped.exitCode, 2);
   EXPECT_EQ(stopped.out.size(), 1u) << "the dump before the click, none after";
-  EXPECT_NE(stopped.err.find("quorvex: " + (folder_.path() / "play.txt").string() +
+  EXPECT_NE(stopped.err.find("quorvex: " + runner_.scriptFile().string() +
                              " line 3: Canvas/Panels/Pop/Dialog/Continue is not shown: "
                              "click Canvas/Panels/Pop/Dialog/Continue\n"),
             std::string::npos)

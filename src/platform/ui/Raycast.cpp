@@ -16,9 +16,14 @@ bool CatchesPointer(const GameObject& object) {
   return text && text->enabled() && text->raycastTarget;
 }
 
+// An object squashed to nothing along an axis covers no point: without the
+// check every point would map onto its pivot, and a button folded away to
+// scale 0 would catch the pointer all over the screen.
 bool Covers(const GameObject& object, Vec2 world) {
   const auto* rect = object.GetComponent<RectTransform>();
-  return rect && rect->LocalRect().Contains(object.WorldToLocal(world));
+  const Vec2 scale = object.worldScale();
+  if (!rect || scale.x == 0 || scale.y == 0) return false;
+  return rect->LocalRect().Contains(object.WorldToLocal(world));
 }
 
 // Walks in draw order, so the last object found is the one drawn on top.

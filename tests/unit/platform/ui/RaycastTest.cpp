@@ -85,5 +85,30 @@ TEST_F(RaycastTest, HitsFollowTheObjectsTransform) {
   EXPECT_EQ(HitAt({100, 320}), nullptr);
 }
 
+TEST_F(RaycastTest, AnObjectScaledToNothingCatchesThePointerNowhere) {
+  Image& back = Picture("Back", {0, 0}, {400, 400});
+  GameObject& group = Widget("Group", {-150, -150}, {10, 10});
+  Image& folded = Picture("Folded", {0, 0}, {100, 100}, &group);
+  struct Row {
+    const char* name;
+    GameObject* scaled;
+    Vec2 scale;
+  };
+  const Row table[] = {
+      {"itself", &folded.gameObject(), {0, 0}},
+      {"its width only", &folded.gameObject(), {0, 1}},
+      {"its height only", &folded.gameObject(), {1, 0}},
+      {"its parent", &group, {0, 0}},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(row.name);
+    row.scaled->SetLocalScale(row.scale);
+    // Where it sits, where its pivot maps from, and far from both.
+    for (const Vec2 at : {Vec2{-150, -150}, Vec2{0, 0}, Vec2{150, 150}}) EXPECT_EQ(HitAt(at), &back.gameObject());
+    row.scaled->SetLocalScale(1);
+    EXPECT_EQ(HitAt({-150, -150}), &folded.gameObject()) << "unfolded, it catches the pointer again";
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
