@@ -92,9 +92,10 @@ void GamePlayManager::Check() {
       openAchievement(result.m_Num);
       break;
     case MergePassResult::Outcome::Merges:
+      // The milestone waits for the end of the chain, so no merge stands
+      // half done under its panel.
       ApplyMerges(board, result);
       m_State = GameState::Tween;
-      openAchievement(result.m_Num);
       break;
   }
 }

@@ -8,6 +8,9 @@
 
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameLevelManger.h"
+#include "data/GameMode.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "support/GameDriver.h"
@@ -30,6 +33,7 @@ class BoardGameFixture : public ::testing::Test {
       prefs.SetInt("userID", 1);
       if (stored) stored(prefs);
     };
+    driver_.reset();  // one game at a time: the managers are the scene's singletons
     driver_ = std::make_unique<GameDriver>(options);
     ASSERT_TRUE(driver_->booted());
     board_ = GamePlayManager::Instance();
@@ -48,6 +52,20 @@ class BoardGameFixture : public ::testing::Test {
     std::vector<int> values;
     for (const auto& brick : board_->m_BricksDic[c]) values.push_back(brick->m_Number);
     return values;
+  }
+
+  // The level prepared and handed to the board as the next-level button does,
+  // waiting for its first shot.
+  void StartLevel(int level) {
+    GameDataManager& data = *GameDataManager::Instance();
+    data.SelectLevel(level);
+    GameLevelManger::Instance()->RefreshLevelData(level);
+    data.GameModeInit(kLevelMode);
+    data.InitCurLevelData();
+    board_->RefreshInitInfo();
+    board_->GameStartForWait();
+    driver_->RunSeconds(4);
+    ASSERT_EQ(board_->State(), State::StartWait);
   }
 
   void Shoot(int column) { driver_->Shoot(column); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -117,6 +119,32 @@ TEST_F(LevelRefreshTest, DetailBecomesTheMissionData) {
     EXPECT_EQ(levels->CurMission(), c.kind) << "the kind is taken before the detail is read";
     EXPECT_EQ(ErrorLines(), c.errors);
   }
+}
+
+// The mission display shows the first pair as the level lists it, whatever
+// the order of the values.
+TEST_F(LevelRefreshTest, TheMissionsFirstEntryIsTheFirstTheLevelLists) {
+  struct Case {
+    const char* name;
+    Missiontype kind;
+    const char* detail;
+    std::optional<std::pair<int, int>> first;
+  };
+  const Case cases[] = {
+      {"a larger value listed first", Missiontype::Mergenum, "128,1,64,2", std::pair{128, 1}},
+      {"blocks on the board", Missiontype::Existnum, "256,1,128,2", std::pair{256, 1}},
+      {"a value listed again keeps its first place and count", Missiontype::Existnum, "64,1,128,2,64,5",
+       std::pair{64, 1}},
+      {"the smaller value first", Missiontype::Mergenum, "16,3,512,1", std::pair{16, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    levels->m_levelData = {{1, Record(1, c.kind, "2,4", c.detail)}};
+    levels->RefreshLevelData(1);
+    EXPECT_EQ(levels->FirstMission(), c.first);
+  }
+  levels->initGameLevelData();
+  EXPECT_EQ(levels->FirstMission(), std::nullopt) << "no level, no entry";
 }
 
 TEST_F(LevelRefreshTest, PreparesEveryFieldOfTheLevel) {
