@@ -24,8 +24,10 @@ constexpr double kSettleSeconds = 30;
 
 // The game has come to rest: loading is over and a developer start has
 // fired, no panel is opening or closing, no brick moves, and the board is
-// neither between a shot and its last merge nor playing the mission banner.
-// It waits for the player then, or has stopped.
+// neither between a shot and its last merge nor playing the mission banner,
+// nor running a timed step of its own (the bonus clear, the continue's
+// return, the won level's banner). It waits for the player then, or has
+// stopped.
 bool AtRest(const qv::Scene& scene) {
   if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
   std::vector<GameShow*> panels;
@@ -37,7 +39,7 @@ bool AtRest(const qv::Scene& scene) {
   const GamePlayManager& board = *GamePlayManager::Instance();
   const State state = board.State();
   if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
-  return !board.AnyBrickAnimating();
+  return !board.AnyBrickAnimating() && !board.AnyPendingStep();
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void gaProcessBigNumCount(int num);
   // A game over was decided and its capture has not ended yet.
   bool GameOverPending() const { return m_GameOverPending != 0; }
+  // A timed step of the bonus clear, the continue or the won level's banner is still to run.
+  bool AnyPendingStep() const;
 
  protected:
   void OnFrame() override;

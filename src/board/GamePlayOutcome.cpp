@@ -171,6 +171,10 @@ void GamePlayManager::KeepPending(qv::Tween tween) {
   m_PendingSteps.push_back(tween);
 }
 
+bool GamePlayManager::AnyPendingStep() const {
+  return std::ranges::any_of(m_PendingSteps, [](const qv::Tween& step) { return step.IsActive(); });
+}
+
 void GamePlayManager::StopPendingSteps() {
   for (qv::Tween& step : m_PendingSteps) step.Kill();
   m_PendingSteps.clear();

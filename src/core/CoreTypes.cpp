@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "board/MoneyAnimManager.h"
 #include "core/FPSLimit.h"
 #include "core/GameManager.h"
 #include "platform/scene/Handlers.h"
@@ -8,18 +9,18 @@
 
 namespace {
 
-template <class Method>
-struct ManagerOf;
-template <class Manager>
-struct ManagerOf<void (Manager::*)()> {
-  using type = Manager;
+// A manager's operation called as a button's handler, with the button's
+// arguments if it takes any.
+template <auto Method>
+struct Call;
+template <class Manager, class... Args, void (Manager::*Method)(Args...)>
+struct Call<Method> {
+  static void Run(Args... args) { (Manager::Instance()->*Method)(args...); }
 };
 
-// A button's handler that calls a manager's operation without arguments.
 template <auto Method>
 void RegisterCall(qv::Handlers& handlers, const char* name) {
-  using Manager = typename ManagerOf<decltype(Method)>::type;
-  handlers.Register(name, [] { (Manager::Instance()->*Method)(); });
+  handlers.Register(name, &Call<Method>::Run);
 }
 
 }  // namespace
@@ -30,9 +31,9 @@ void RegisterCoreTypes(qv::TypeRegistry& types) {
 }
 
 void RegisterGameFlowHandlers(qv::Handlers& handlers) {
-  handlers.Register("GameManager.GameStart", [](int mode) { GameManager::Instance()->GameStart(mode); });
-  handlers.Register("GameManager.GradeGame", [](int starCount) { GameManager::Instance()->GradeGame(starCount); });
   // clang-format off
+  RegisterCall<&GameManager::GameStart>(           handlers, "GameManager.GameStart");
+  RegisterCall<&GameManager::GradeGame>(           handlers, "GameManager.GradeGame");
   RegisterCall<&GameManager::PopContinueGame>(     handlers, "GameManager.PopContinueGame");
   RegisterCall<&GameManager::PopNewGame>(          handlers, "GameManager.PopNewGame");
   RegisterCall<&GameManager::PopGameHome>(         handlers, "GameManager.PopGameHome");
@@ -49,5 +50,7 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::OnClickOpenWatch>(    handlers, "GameManager.OnClickOpenWatch");
   RegisterCall<&GameUIManager::OnClickNextLevel>(  handlers, "GameUIManager.OnClickNextLevel");
   RegisterCall<&GameUIManager::OnClickContinueHeart>(handlers, "GameUIManager.OnClickContinueHeart");
+  RegisterCall<&MoneyAnimManager::ShowDoubleMoney>(handlers, "MoneyAnimManager.ShowDoubleMoney");
+  RegisterCall<&MoneyAnimManager::ShowAddMoney>(   handlers, "MoneyAnimManager.ShowAddMoney");
   // clang-format on
 }

@@ -20,7 +20,13 @@ void ShowNewBoard() {
 }
 
 void CloseCurrentPanelThenWait() {
-  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
+  GameUIManager& ui = *GameUIManager::Instance();
+  // With nothing in front of the board no close would ever arm it.
+  if (!ui.UIState()) {
+    GamePlayManager::Instance()->GameStartForWait();
+    return;
+  }
+  ui.CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
 }
 
 }  // namespace game_flow

@@ -7,7 +7,8 @@ namespace game_flow {
 void CountHardStart();
 // The board shown and rebuilt from the player data, for a new game.
 void ShowNewBoard();
-// The waiting board arms once the covering panels have closed.
+// The waiting board arms once the covering panels have closed, or at once
+// when no panel covers it.
 void CloseCurrentPanelThenWait();
 
 }  // namespace game_flow

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -102,7 +104,7 @@ void GameOverPanel::UnlockSkin(SkinType type) {
 
 void GameOverPanel::OnClickGameOverDoubleMoney() {
   SetShown(m_DoubleMoney, false);
-  // Later: the game flow's double-coins rewarded video (GameManager::ShowVideo with doubleVideo).
+  GameManager::Instance()->ShowVideo(GAEvent::EAdName::doubleVideo);
 }
 
 void GameOverPanel::NumAnim(bool isDouble, int num) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/GameManager.h"
+
 namespace {
 
 constexpr int kAllStars = 5;
@@ -18,10 +20,9 @@ void GradePanel::ChooseStar(int count) {
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     if (qv::Image* star = m_Stars[i].get()) star->sprite = static_cast<int>(i) < count ? m_Enable : m_Disable;
   }
-  // Later: grading through the game flow (GameManager::GradeGame with count).
+  GameManager::Instance()->GradeGame(count);
 }
 
-// Later: grading through the game flow (GameManager::GradeGame with m_StarCount).
-void GradePanel::GradeIt() {}
+void GradePanel::GradeIt() { GameManager::Instance()->GradeGame(m_StarCount); }
 
 void GradePanel::GradeLater() { Close(nullptr, 0); }

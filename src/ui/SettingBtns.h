@@ -8,6 +8,10 @@
 // button m_Setting unfolds the sound and the vibration switch above it (the
 // one of each pair that matches the current setting) and folds them back.
 // Folded switches stay active at scale zero over the gear.
+//
+// Later: the switches' own buttons turn sound and vibration on and off through
+// the game flow (its sound and vibration toggles) once it has them; until
+// then they show the stored settings only.
 class SettingBtns : public qv::Component {
  public:
   static constexpr int DistanceY = 95;  // the step between the gear and each slot above it

@@ -25,6 +25,8 @@ using qv::test::Rgba;
 // The countdown ring's centre on the canvas and the middle of its band.
 constexpr qv::Vec2 kRingCentre{0, 110};
 constexpr float kRingMiddle = 127;
+// The game-over line on the canvas.
+constexpr float kGameOverY = -500;
 // The level banner's band, clear of its caption.
 constexpr qv::Vec2 kBannerBand{-200, 165};
 
@@ -137,6 +139,24 @@ TEST_F(EndPanelsRenderTest, TheLevelBannerIsGreenForAWinAndRedForALoss) {
     ui_->CloseCurrentPanel(nullptr, 0);
     driver_->RunSeconds(0.6);
   }
+}
+
+TEST_F(EndPanelsRenderTest, TheDangerStripeCoversTheGameOverLineAndWarmsTheLanesAboveIt) {
+  qv::GameObject* danger = GamePlayManager::Instance()->m_NoticeDanger.get();
+  ASSERT_NE(danger, nullptr);
+  const qv::Vec2 onTheLine{-236, kGameOverY};
+  const qv::Vec2 aboveTheLine{-236, kGameOverY + 60};  // a lane clear of the preview
+
+  ASSERT_NO_FATAL_FAILURE(Shoot("no-danger"));
+  const Rgba calmLane = At(aboveTheLine);
+  danger->SetActive(true);
+  driver_->RunFrames(1);
+  ASSERT_NO_FATAL_FAILURE(Shoot("danger"));
+  const Rgba stripe = At(onTheLine);
+  EXPECT_GT(stripe.r, 200);
+  EXPECT_GT(stripe.r, stripe.b + 100);
+  const Rgba warnedLane = At(aboveTheLine);
+  EXPECT_GT(warnedLane.r - warnedLane.g, calmLane.r - calmLane.g + 25);
 }
 
 }  // namespace

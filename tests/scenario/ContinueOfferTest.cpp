@@ -14,29 +14,33 @@
 
 namespace {
 
+using State = GamePlayManager::GameState;
+
 constexpr const char* kPanel = "Canvas/Panels/Continue";
 constexpr const char* kReviveMoney = "Canvas/Panels/Continue/Dialog/ReviveMoney";
 constexpr const char* kWatchAd = "Canvas/Panels/Continue/Dialog/WatchAd";
 constexpr const char* kHurry = "Canvas/Panels/Continue/Dialog/Hurry";
 constexpr const char* kTimerGlow = "Canvas/Panels/Continue/Dialog/Timer/Glow";
 
-// A classic game in play with this many coins, the continue offer just put
-// up over it as the board puts it up.
+// A classic game whose first shot ends it: a stored column of seven bricks
+// hangs below the game-over line, so the board offers the continue.
 class ContinueOfferTest : public ::testing::Test {
  protected:
-  void Start(int money) {
-    ContinuePanel::m_ReviveTimes = 0;
+  void Start(int money, int reviveTimes = 0) {
+    ContinuePanel::m_ReviveTimes = reviveTimes;
     DriverOptions options;
     options.startMode = 0;
     options.storedData = [money](qv::PreferenceStore& prefs) {
       prefs.SetInt("COURSE", 1);
       prefs.SetInt("MONEY", money);
+      prefs.SetInt("BRICKCOUNT", 7);
+      prefs.SetString("0", "2:4:2:4:2:4:2");
     };
     driver_.emplace(options);
     ASSERT_TRUE(driver_->booted());
-    driver_->Settle();
-    GamePlayManager::Instance()->WaitGameContinue();
-    GameUIManager::Instance()->OpenContinuePanel(nullptr, 0);
+    ASSERT_EQ(driver_->Play("settle\nshoot 4\nsettle"), "");
+    ASSERT_TRUE(Panel().UIState) << "the game over offers the continue";
+    ASSERT_EQ(GamePlayManager::Instance()->State(), State::ContinueWait);
   }
   ~ContinueOfferTest() override { ContinuePanel::m_ReviveTimes = 0; }
 
@@ -65,29 +69,64 @@ TEST_F(ContinueOfferTest, TheCoinReviveIsOfferedWithExactlyFiftyCoinsAndNotWithL
   for (const CoinsCase& row : kCoinsCases) {
     SCOPED_TRACE(row.name);
     Start(row.money);
-    ASSERT_TRUE(Panel().UIState);
     EXPECT_EQ(Shown(kReviveMoney), row.coinRevive);
     EXPECT_EQ(Shown(kWatchAd), !row.coinRevive);
   }
 }
 
-TEST_F(ContinueOfferTest, PressingTheCoinRevivePaysFiftyCoinsAndUsesTheCoinRevive) {
-  Start(80);
-  driver_->RunSeconds(0.5);
-  EXPECT_EQ(driver_->Play("click " + std::string(kReviveMoney)), "");
-  EXPECT_EQ(GameDataManager::Instance()->m_Money, 30);
-  EXPECT_EQ(ContinuePanel::m_ReviveTimes, 1);
-  qv::GameObject* coins = driver_->Find("Canvas/Board/HUD/Coins/CoinsText");
-  ASSERT_NE(coins, nullptr);
-  EXPECT_EQ(coins->GetComponent<qv::Text>()->text, "30") << "the board's counter shows what is left";
+// Each way out of the offer: the coin revive resumes the game without using
+// up its continue; giving up, the video (not available yet) and the end of
+// the countdown end the game. All but the coin revive clear the counter.
+struct WayOutCase {
+  const char* name;
+  int money;
+  int reviveTimes;     // before the offer
+  const char* button;  // pressed under the dialog; none: the countdown runs out
+  const char* coinsAfter;
+  int reviveTimesAfter;
+  bool gameOver;
+};
+
+const WayOutCase kWayOutCases[] = {
+    {"the coin revive", 80, 0, "ReviveMoney", "30", 1, false},
+    {"giving up", 80, 1, "NoThanks", "80", 0, true},
+    {"the video", 80, 1, "WatchAd", "80", 0, true},
+    {"the countdown running out", 80, 1, nullptr, "80", 0, true},
+};
+
+TEST_F(ContinueOfferTest, TheCoinReviveResumesTheGameAndEveryOtherWayOutEndsIt) {
+  for (const WayOutCase& row : kWayOutCases) {
+    SCOPED_TRACE(row.name);
+    Start(row.money, row.reviveTimes);
+    if (row.button) {
+      driver_->RunSeconds(0.5);
+      EXPECT_EQ(driver_->Play(std::string("click ") + kPanel + "/Dialog/" + row.button), "");
+    } else {
+      driver_->RunSeconds(5.5);
+    }
+    // The revive clears the lower bricks on timers of its own before play goes on.
+    EXPECT_EQ(driver_->Play("settle\nseconds 1\nsettle"), "");
+
+    GamePlayManager& board = *GamePlayManager::Instance();
+    GameUIManager& ui = *GameUIManager::Instance();
+    EXPECT_FALSE(Panel().UIState);
+    EXPECT_EQ(ContinuePanel::m_ReviveTimes, row.reviveTimesAfter);
+    EXPECT_EQ(driver_->Get<qv::Text>("Canvas/Board/HUD/Coins/CoinsText")->text, row.coinsAfter);
+    EXPECT_EQ(ui.m_GameOver->UIState, row.gameOver);
+    EXPECT_EQ(board.State(), row.gameOver ? State::GameOver : State::Handle);
+    EXPECT_FALSE(board.m_ContinueGame) << "no continue was granted by a video";
+    EXPECT_EQ(board.m_BricksDic[0].size(), row.gameOver ? 7u : 3u) << "a revive keeps the top three of a column";
+  }
 }
 
 TEST_F(ContinueOfferTest, TheCountdownMarksItsLastTwoSecondsAndStandsStillWhileTheBoardSleeps) {
   Start(0);
-  driver_->RunSeconds(2.9);
   EXPECT_FALSE(Shown(kHurry));
   EXPECT_FALSE(Shown(kTimerGlow));
-  driver_->RunSeconds(0.2);
+  driver_->RunSeconds(Panel().m_Timer - 2.05);
+  EXPECT_FALSE(Shown(kHurry)) << "just before the last 2 s";
+  EXPECT_FALSE(Shown(kTimerGlow));
+  driver_->RunSeconds(0.1);
   EXPECT_TRUE(Shown(kHurry));
   EXPECT_TRUE(Shown(kTimerGlow));
 

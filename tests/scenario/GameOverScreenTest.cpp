@@ -87,6 +87,19 @@ TEST_F(GameOverScreenTest, TheLastLevelWonOffersRestartAndNoNextLevel) {
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Actions/NextLevel"));
 }
 
+TEST_F(GameOverScreenTest, TheDoubleCoinsButtonGoesUnderThePointerAndPaysNothingWithoutAVideo) {
+  data_->m_Money = 500;
+  board_->GetMoney = 12;
+  OpenGameOver();
+  qv::GameObject* button = driver_->Find("Canvas/Panels/GameOver/Card/DoubleMoney");
+  ASSERT_TRUE(button->activeInHierarchy());
+  driver_->Tap(button->worldPosition());
+  EXPECT_FALSE(button->activeSelf());
+  driver_->RunSeconds(2);
+  EXPECT_EQ(data_->m_Money, 500) << "no video, no coins";
+  EXPECT_EQ(board_->GetMoney, 12);
+}
+
 TEST_F(GameOverScreenTest, TheGearUnfoldsTheSettingsUnderThePointer) {
   OpenGameOver();
   qv::GameObject* gear = driver_->Find("Canvas/Panels/GameOver/Settings/Gear");

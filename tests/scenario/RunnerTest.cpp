@@ -141,4 +141,18 @@ TEST_F(RunnerTest, AClickFindsItsButtonAtAnySizeAndOneThatCannotLandExitsWithTwo
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(RunnerTest, SettleWaitsOutTheBonusClear) {
+  // Two 8192s make more than the top value: the bonus clear sinks every
+  // numbered brick and leaves the bonus brick (-1) alone at the top. The
+  // milestones are shown already, so no panel stops the clear.
+  const Run run = Play("settle\nnext 8192\nshoot 2\nsettle\ndump\n",
+                       "--headless --start 0 --pref COURSE=i:1 --pref C_ISOPENACHIEVE=i:3 --pref BRICKCOUNT=i:5 "
+                       "--pref 1=s:4:2:8 --pref 2=s:8192 --pref 3=s:16");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.out.size(), 1u) << run.err;
+  const auto after = nlohmann::json::parse(run.out[0]);
+  EXPECT_EQ(after["columns"], nlohmann::json::parse("[[],[],[-1],[],[]]"));
+  EXPECT_EQ(after["state"], "Handle") << "the clear has run to its end: play goes on";
+}
+
 }  // namespace

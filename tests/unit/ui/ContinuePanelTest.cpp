@@ -168,6 +168,8 @@ TEST_F(ContinuePanelTest, TheCountdownRunningOutClearsTheCoinReviveAndEndsOnce) 
   EXPECT_TRUE(Ended());
   EXPECT_EQ(ContinuePanel::m_ReviveTimes, 0) << "the next offer may take coins again";
   EXPECT_TRUE(LastSecondsMarked());
+  EXPECT_EQ(board_->State(), GamePlayManager::GameState::GameOver) << "the game flow ends the game";
+  EXPECT_FALSE(panel_->UIState) << "and closes the offer";
 
   // Ended, it stays ended: nothing counts on while the panel leaves.
   ContinuePanel::m_ReviveTimes = 1;

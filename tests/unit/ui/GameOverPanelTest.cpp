@@ -7,7 +7,9 @@
 #include "data/GameMode.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Handlers.h"
+#include "core/GameManager.h"
 #include "ui/GameUIManager.h"
+#include "ui/LoadingPanel.h"
 #include "ui/PanelTypes.h"
 #include "unit/ui/GameOverPanelFixture.h"
 
@@ -220,7 +222,11 @@ TEST_F(GameOverPanelTest, APurchaseRefreshesTheOpenPanelOnly) {
 }
 
 TEST_F(GameOverPanelTest, TheButtonsHandlersReachThePanelThroughTheRouter) {
+  scene_->CreateObject("Flow").AddComponent<GameManager>();
   auto* ui = scene_->CreateObject("UI").AddComponent<GameUIManager>();
+  auto* cover = MakePanel<LoadingPanel>("Cover");  // the game flow asks for a video behind it
+  cover->Init();
+  ui->m_Loading = cover;
   qv::Handlers handlers(engine_.log);
   RegisterPanelHandlers(handlers);
   ASSERT_TRUE(handlers.Call("GameOverPanel.OnClickGameOverDoubleMoney")) << "no panel set: nothing happens";
@@ -229,6 +235,9 @@ TEST_F(GameOverPanelTest, TheButtonsHandlersReachThePanelThroughTheRouter) {
   panel_->m_DoubleMoney->SetActive(true);
   ASSERT_TRUE(handlers.Call("GameOverPanel.OnClickGameOverDoubleMoney"));
   EXPECT_FALSE(Shown(*panel_->m_DoubleMoney));
+  Seconds(1);
+  EXPECT_TRUE(engine_.log.Contains("ShowVideoFail:doubleVideo", qv::LogLevel::Info))
+      << "the double-coins video was asked for (and is not available yet)";
   ASSERT_TRUE(handlers.Call("GameOverPanel.CloseWatchBtn"));
   EXPECT_FALSE(Shown(*panel_->m_WatchMoneyBtn));
   ASSERT_TRUE(handlers.Call("SettingBtns.Setting"));

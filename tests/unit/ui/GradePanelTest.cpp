@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "ui/GameUIManager.h"
 #include "ui/GradePanel.h"
 #include "unit/ui/PanelFixture.h"
 
 namespace {
 
-// The rating panel with five stars and a lit and an unlit star picture.
+// The rating panel with five stars and a lit and an unlit star picture,
+// held by the router, as the game flow closes it once the player has graded.
 class GradePanelTest : public qv::test::PanelFixture {
  protected:
   GradePanelTest() : panel_(MakePanel<GradePanel>("Grade")) {
+    scene_->CreateObject("UI").AddComponent<GameUIManager>()->m_Grade = panel_;
     for (int i = 0; i < 5; ++i) {
       panel_->m_Stars.emplace_back(MakeChild(panel_->gameObject(), "Star" + std::to_string(i)).AddComponent<qv::Image>());
     }
@@ -22,6 +25,10 @@ class GradePanelTest : public qv::test::PanelFixture {
     panel_->Init();
   }
 
+  void Open() {
+    panel_->Open(nullptr, 0);
+    Seconds(0.5);
+  }
   // The stars lit, in order.
   std::vector<bool> Lit() const {
     std::vector<bool> lit;
@@ -39,7 +46,7 @@ TEST_F(GradePanelTest, InitCountsEveryStarAndHidesThePanel) {
   EXPECT_FALSE(panel_->gameObject().activeSelf());
 }
 
-TEST_F(GradePanelTest, AChosenStarLightsItselfAndTheStarsBeforeIt) {
+TEST_F(GradePanelTest, AChosenStarLightsItselfAndTheStarsBeforeItAndGradesAtOnce) {
   struct Case {
     int count;
     std::vector<bool> lit;
@@ -52,16 +59,28 @@ TEST_F(GradePanelTest, AChosenStarLightsItselfAndTheStarsBeforeIt) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.count);
+    data_->m_Grade = false;
+    Open();
     panel_->ChooseStar(row.count);
     EXPECT_EQ(panel_->m_StarCount, row.count);
     EXPECT_EQ(Lit(), row.lit);
+    EXPECT_TRUE(data_->m_Grade) << "rated: the prompt never comes back";
+    EXPECT_FALSE(panel_->UIState) << "the game flow closes the panel";
   }
 }
 
-TEST_F(GradePanelTest, LaterClosesThePanel) {
-  panel_->Open(nullptr, 0);
-  Seconds(0.5);
+TEST_F(GradePanelTest, RateGradesWithTheStarsChosenSoFar) {
+  Open();
+  panel_->m_StarCount = 2;
+  panel_->GradeIt();
+  EXPECT_TRUE(data_->m_Grade);
+  EXPECT_FALSE(panel_->UIState);
+}
+
+TEST_F(GradePanelTest, LaterClosesThePanelWithoutGrading) {
+  Open();
   panel_->GradeLater();
+  EXPECT_FALSE(data_->m_Grade);
   EXPECT_FALSE(panel_->UIState);
   Seconds(0.5);
   EXPECT_FALSE(panel_->gameObject().activeSelf());

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunnerProcess.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kFlags = "--headless --date 2026-06-15T12:00:00";
+
+// A classic game from the home screen's play button of a fresh install: the
+// tutorial's shot into the middle, two 2s into column 1 (they merge with the
+// tutorial's 2 for the game's 4 points), then bricks into column 4 that never
+// merge, 8 and 16 by turns, until the stack crosses the game-over line: six
+// rows hang above it, the seventh reaches below it. A dump after each of the
+// last two shots.
+std::string PlayUntilTheStackCrossesTheLine() {
+  std::string script =
+      "settle\n"
+      "click Canvas/Panels/Home/Play\n"
+      "settle\n"
+      "shoot 2  # the tutorial's shot\n"
+      "settle\n"
+      "next 2\nshoot 1\nsettle\n"
+      "next 2\nshoot 1\nsettle\n";
+  for (int row = 1; row <= 7; ++row) {
+    script += "next " + std::to_string(row % 2 ? 8 : 16) + "\nshoot 4\nsettle\n";
+    if (row >= 6) script += "dump\n";
+  }
+  return script;
+}
+
+std::vector<Json> Dumps(const qv::test::RunnerProcess::Run& run) {
+  std::vector<Json> dumps;
+  for (const std::string& line : run.out) dumps.push_back(Json::parse(line));
+  return dumps;
+}
+
+// How the player lets the continue offer go.
+struct Decline {
+  const char* name;
+  const char* lines;  // played on the continue offer
+};
+
+// Plays a fresh install's classic game to its end, declining the continue
+// as the row says, then launches the same installation again.
+void PlayToTheEndAndRelaunch(const Decline& row) {
+  qv::test::TempFolder install;
+  const qv::test::RunnerProcess runner(install.path());
+  const auto played = runner.Play(PlayUntilTheStackCrossesTheLine() + row.lines + "settle\ndump\n", kFlags);
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  const std::vector<Json> dumps = Dumps(played);
+  ASSERT_EQ(dumps.size(), 3u) << played.err;
+
+  const Json& sixRows = dumps[0];
+  EXPECT_EQ(sixRows["columns"][4].size(), 6u);
+  EXPECT_EQ(sixRows["state"], "Handle") << "six rows hang above the line: play goes on";
+  EXPECT_EQ(sixRows["panels"], Json::array());
+
+  const Json& offer = dumps[1];
+  EXPECT_EQ(offer["columns"][4].size(), 7u);
+  EXPECT_EQ(offer["state"], "ContinueWait");
+  EXPECT_EQ(offer["panels"], Json::parse(R"(["Continue"])")) << "the continue is offered once the stack crosses the line";
+  EXPECT_EQ(offer["score"], 4);
+  EXPECT_EQ(offer["continueUsed"], false);
+
+  const Json& over = dumps[2];
+  EXPECT_EQ(over["state"], "GameOver");
+  EXPECT_EQ(over["panels"], Json::parse(R"(["GameOver"])"));
+  EXPECT_EQ(over["maxScore"], 4) << "the game's score is the new best";
+  EXPECT_EQ(over["money"], 0);
+  EXPECT_EQ(over["continueUsed"], false);
+  EXPECT_EQ(played.err.find("[error]"), std::string::npos) << played.err;
+
+  // The next launch is the same installation: no unfinished board to
+  // offer, so the home screen; the result is kept.
+  const auto relaunched = runner.Play("settle\ndump\n", kFlags);
+  ASSERT_EQ(relaunched.exitCode, 0) << relaunched.err;
+  const std::vector<Json> after = Dumps(relaunched);
+  ASSERT_EQ(after.size(), 1u) << relaunched.err;
+  EXPECT_EQ(after[0]["panels"], Json::parse(R"(["Home"])")) << "no unfinished-game pop-up";
+  EXPECT_EQ(after[0]["maxScore"], 4);
+  EXPECT_EQ(after[0]["money"], 0);
+  EXPECT_EQ(after[0]["getMoney"], 0);
+  EXPECT_EQ(after[0]["columns"], Json::parse("[[],[],[],[],[]]"));
+
+  const auto store = runner.OpenStore();
+  EXPECT_EQ(store->GetInt("MAXSCORE"), 4);
+  EXPECT_EQ(store->GetInt("SCORE", -1), 0) << "the ended game's score is not kept as unfinished";
+  EXPECT_EQ(store->GetInt("MONEY", -1), 0);
+  EXPECT_EQ(store->GetInt("GETMONEY", -1), 0);
+  EXPECT_EQ(store->GetInt("BRICKCOUNT", -1), 0);
+  for (const char* column : {"0", "1", "2", "3", "4"}) EXPECT_FALSE(store->HasKey(column)) << "column " << column;
+  EXPECT_EQ(store->GetInt("BOOLCONTINUEGAME", -1), 0);
+  EXPECT_EQ(store->GetInt("NORMALMAXGAMETIMES"), 1) << "one classic game finished, counted once";
+  EXPECT_EQ(store->GetInt("GRADETIMERNEW"), 1);
+}
+
+TEST(WholeGameTest, AClassicGameEndsOnTheGameOverPanelAndTheNextLaunchKeepsItsResult) {
+  const Decline table[] = {
+      {"the countdown runs out", "seconds 6\n"},
+      {"give up", "click Canvas/Panels/Continue/Dialog/NoThanks\n"},
+      // With no coins the video is offered, and there is no video to watch yet.
+      {"the video is not available", "click Canvas/Panels/Continue/Dialog/WatchAd\n"},
+  };
+  for (const Decline& row : table) {
+    SCOPED_TRACE(row.name);
+    PlayToTheEndAndRelaunch(row);
+  }
+}
+
+TEST(WholeGameTest, TheGameOverPanelLeadsToANewGameOrHome) {
+  struct Way {
+    const char* button;
+    const char* state;  // the board's, once the game-over panel has gone
+    Json panels;
+    bool boardCleared;  // a new game clears the board; the way home leaves it as it was, hidden
+  };
+  const Way table[] = {
+      // The tutorial was done with the first game's first shot: the new game waits for its first touch.
+      {"Canvas/Panels/GameOver/Actions/Restart", "StartWait", Json::array(), true},
+      {"Canvas/Panels/GameOver/Home", "None", Json::parse(R"(["Home"])"), false},
+  };
+  for (const Way& row : table) {
+    SCOPED_TRACE(row.button);
+    qv::test::TempFolder install;
+    const qv::test::RunnerProcess runner(install.path());
+    // The home panel opens a moment after the game-over panel has gone.
+    const auto played = runner.Play(
+        PlayUntilTheStackCrossesTheLine() + "seconds 6\nsettle\nclick " + row.button + "\nseconds 1\nsettle\ndump\n",
+        kFlags);
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const std::vector<Json> dumps = Dumps(played);
+    ASSERT_EQ(dumps.size(), 3u) << played.err;
+    const Json& after = dumps[2];
+    EXPECT_EQ(after["state"], row.state);
+    EXPECT_EQ(after["panels"], row.panels);
+    EXPECT_EQ(after["maxScore"], 4);
+    EXPECT_EQ(after["continueUsed"], false);
+    if (row.boardCleared) {
+      EXPECT_EQ(after["score"], 0);
+      EXPECT_EQ(after["columns"], Json::parse("[[],[],[],[],[]]"));
+    }
+  }
+}
+
+}  // namespace
