@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameScripts.h"
 #include "support/RunnerProcess.h"
 #include "support/TestFiles.h"
 
@@ -13,34 +14,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kFlags = "--headless --date 2026-06-15T12:00:00";
-
-// A classic game from the home screen's play button of a fresh install: the
-// tutorial's shot into the middle, two 2s into column 1 (they merge with the
-// tutorial's 2 for the game's 4 points), then bricks into column 4 that never
-// merge, 8 and 16 by turns, until the stack crosses the game-over line: six
-// rows hang above it, the seventh reaches below it. A dump after each of the
-// last two shots.
-std::string PlayUntilTheStackCrossesTheLine() {
-  std::string script =
-      "settle\n"
-      "click Canvas/Panels/Home/Play\n"
-      "settle\n"
-      "shoot 2  # the tutorial's shot\n"
-      "settle\n"
-      "next 2\nshoot 1\nsettle\n"
-      "next 2\nshoot 1\nsettle\n";
-  for (int row = 1; row <= 7; ++row) {
-    script += "next " + std::to_string(row % 2 ? 8 : 16) + "\nshoot 4\nsettle\n";
-    if (row >= 6) script += "dump\n";
-  }
-  return script;
-}
-
-std::vector<Json> Dumps(const qv::test::RunnerProcess::Run& run) {
-  std::vector<Json> dumps;
-  for (const std::string& line : run.out) dumps.push_back(Json::parse(line));
-  return dumps;
-}
 
 // How the player lets the continue offer go.
 struct Decline {
@@ -53,9 +26,9 @@ struct Decline {
 void PlayToTheEndAndRelaunch(const Decline& row) {
   qv::test::TempFolder install;
   const qv::test::RunnerProcess runner(install.path());
-  const auto played = runner.Play(PlayUntilTheStackCrossesTheLine() + row.lines + "settle\ndump\n", kFlags);
+  const auto played = runner.Play(qv::test::PlayUntilTheStackCrossesTheLine() + row.lines + "settle\ndump\n", kFlags);
   ASSERT_EQ(played.exitCode, 0) << played.err;
-  const std::vector<Json> dumps = Dumps(played);
+  const std::vector<Json> dumps = played.Dumps();
   ASSERT_EQ(dumps.size(), 3u) << played.err;
 
   const Json& sixRows = dumps[0];
@@ -82,7 +55,7 @@ void PlayToTheEndAndRelaunch(const Decline& row) {
   // offer, so the home screen; the result is kept.
   const auto relaunched = runner.Play("settle\ndump\n", kFlags);
   ASSERT_EQ(relaunched.exitCode, 0) << relaunched.err;
-  const std::vector<Json> after = Dumps(relaunched);
+  const std::vector<Json> after = relaunched.Dumps();
   ASSERT_EQ(after.size(), 1u) << relaunched.err;
   EXPECT_EQ(after[0]["panels"], Json::parse(R"(["Home"])")) << "no unfinished-game pop-up";
   EXPECT_EQ(after[0]["maxScore"], 4);
@@ -133,10 +106,10 @@ TEST(WholeGameTest, TheGameOverPanelLeadsToANewGameOrHome) {
     const qv::test::RunnerProcess runner(install.path());
     // The home panel opens a moment after the game-over panel has gone.
     const auto played = runner.Play(
-        PlayUntilTheStackCrossesTheLine() + "seconds 6\nsettle\nclick " + row.button + "\nseconds 1\nsettle\ndump\n",
+        qv::test::PlayUntilTheStackCrossesTheLine() + "seconds 6\nsettle\nclick " + row.button + "\nseconds 1\nsettle\ndump\n",
         kFlags);
     ASSERT_EQ(played.exitCode, 0) << played.err;
-    const std::vector<Json> dumps = Dumps(played);
+    const std::vector<Json> dumps = played.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << played.err;
     const Json& after = dumps[2];
     EXPECT_EQ(after["state"], row.state);

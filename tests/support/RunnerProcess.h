@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 #include "support/TestFiles.h"
@@ -25,6 +27,13 @@ class RunnerProcess {
     int exitCode = -1;
     std::vector<std::string> out;  // standard output, by line
     std::string err;
+
+    // Each dump line read.
+    std::vector<nlohmann::json> Dumps() const {
+      std::vector<nlohmann::json> dumps;
+      for (const std::string& line : out) dumps.push_back(nlohmann::json::parse(line));
+      return dumps;
+    }
   };
 
   explicit RunnerProcess(std::filesystem::path folder) : folder_(std::move(folder)) {}
