@@ -240,7 +240,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   // panel's own flow to resume it.
   void ResumeAfterClear();
   // Timers of the bonus clear, the continue and the won level's banner; a
-  // rebuild stops them, so they never act on the next board.
+  // rebuild stops them, and drops a game over still waiting for its capture,
+  // so that nothing of the last game acts on the next board.
   void After(float seconds, std::function<void()> step);
   void RaiseStack(float seconds, std::function<void()> then);
   void KeepPending(qv::Tween tween);

@@ -217,6 +217,24 @@ TEST_F(GameEndFlowTest, RestartAndHomeReportWhereTheyWerePressedFrom) {
   }
 }
 
+TEST_F(GameEndFlowTest, AVideoAskedForOnTheGameOverScreenIsHandedOnBehindTheCoverAndPaysNothing) {
+  Boot();
+  board_->ChangeState(State::GameOver);
+  flow().GameOver();
+  driver_->RunSeconds(1.5);
+  const int coins = data_->m_Money;
+  EXPECT_EQ(driver_->Play("call GameManager.OnClickOpenWatch"), "");
+  driver_->RunSeconds(0.2);
+  EXPECT_TRUE(IsOpen(ui_->m_Loading.get())) << "the loading cover is up";
+  EXPECT_EQ(driver_->CountLines("ShowVideoFail:overVideo"), 0);
+  driver_->RunSeconds(2);
+  EXPECT_FALSE(IsOpen(ui_->m_Loading.get()));
+  EXPECT_EQ(driver_->CountLines("ShowVideoFail:overVideo"), 1);
+  EXPECT_TRUE(flow().ShowAd());
+  EXPECT_EQ(data_->m_Money, coins);
+  EXPECT_TRUE(IsOpen(ui_->m_GameOver.get()));
+}
+
 TEST_F(GameEndFlowTest, NextLevelBuildsTheBoardOfTheLevelAfterTheOneWon) {
   Boot([](qv::PreferenceStore& prefs) {
     prefs.SetInt("GAMEMODE", 2);
