@@ -22,6 +22,12 @@ constexpr float kShotViewportY = 0.2f;
 // settle gives up after this much game time.
 constexpr double kSettleSeconds = 30;
 
+// Shown but no longer open: the panel's exit has begun and it hides at the
+// exit's end. Its Tweener flag says so too, except for an exit started by
+// the action that ends the panel's own entrance, which clears the flag after
+// that action has run.
+bool Closing(const GameShow& panel) { return panel.gameObject().activeSelf() && !panel.UIState; }
+
 // The game has come to rest: loading is over and a developer start has
 // fired, no panel is opening or closing, no brick moves, and the board is
 // neither between a shot and its last merge nor playing the mission banner,
@@ -33,7 +39,7 @@ bool AtRest(const qv::Scene& scene) {
   std::vector<GameShow*> panels;
   scene.root().GetComponentsInChildren(panels, true);
   for (const GameShow* panel : panels) {
-    if (panel->Tweener) return false;
+    if (panel->Tweener || Closing(*panel)) return false;
   }
   using State = GamePlayManager::GameState;
   const GamePlayManager& board = *GamePlayManager::Instance();

@@ -115,9 +115,13 @@ TEST_F(EndPanelsRenderTest, TheCountdownRingEmptiesClockwiseAndGlowsRedInTheLast
       const Rgba p = At(OnRing(degrees));
       const bool shown = degrees < m.lastShown - 6;
       const bool gone = degrees > m.lastShown + 6;
-      if (shown) EXPECT_TRUE(Green(p)) << "the time left";
-      if (gone) EXPECT_EQ(Red(p), m.lastSeconds) << "the time gone";
-      if (gone) EXPECT_FALSE(Green(p));
+      if (shown) {
+        EXPECT_TRUE(Green(p)) << "the time left";
+      }
+      if (gone) {
+        EXPECT_EQ(Red(p), m.lastSeconds) << "the time gone";
+        EXPECT_FALSE(Green(p));
+      }
     }
   }
 }
