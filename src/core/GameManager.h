@@ -5,11 +5,12 @@
 #include "skins/SkinType.h"
 
 // The game flow: brings the managers up in their fixed order, decides at the
-// end of loading between the unfinished-game pop-up and the home screen, and
-// starts games.
+// end of loading between the unfinished-game pop-up and the home screen,
+// starts games and ends them: the continue offer, game over, the rating
+// prompt, restarting, going home and the rewarded videos.
 class GameManager : public Toolkit::MonoSingleton<GameManager> {
  public:
-  static constexpr int WatchVideoMoney = 25;
+  static constexpr int WatchVideoMoney = 25;  // coins a video watched for coins pays
 
   bool isLoaded = false;  // set by the start-up loading bar when it completes
 
