@@ -123,4 +123,43 @@ TEST(WholeGameTest, TheGameOverPanelLeadsToANewGameOrHome) {
   }
 }
 
+TEST(WholeGameTest, ACoinReviveKeepsTheContinueAndTheNextOfferIsTheVideo) {
+  qv::test::TempFolder install;
+  const qv::test::RunnerProcess runner(install.path());
+  // The revive leaves the top three of column 4, [8, 16, 8]; four more rows
+  // that never merge bring the stack across the line again.
+  std::string script = qv::test::PlayUntilTheStackCrossesTheLine() +
+                       "click Canvas/Panels/Continue/Dialog/ReviveMoney\nsettle\ndump\n";
+  for (const char* value : {"16", "8", "16", "8"}) script += "next " + std::string(value) + "\nshoot 4\nsettle\n";
+  script += "dump\nclick Canvas/Panels/Continue/Dialog/WatchAd\nsettle\ndump\n";
+  // Coins enough for two revives.
+  const auto played = runner.Play(script, std::string(kFlags) + " --pref MONEY=i:100");
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  const std::vector<Json> dumps = played.Dumps();
+  ASSERT_EQ(dumps.size(), 5u) << played.err;
+
+  const Json& revived = dumps[2];
+  EXPECT_EQ(revived["state"], "Handle");
+  EXPECT_EQ(revived["columns"][4], Json::parse("[8,16,8]"));
+  EXPECT_EQ(revived["money"], 50) << "the revive cost its 50 coins";
+  EXPECT_EQ(revived["continueUsed"], false);
+
+  const Json& again = dumps[3];
+  EXPECT_EQ(again["state"], "ContinueWait") << "the continue is offered again";
+  EXPECT_EQ(again["panels"], Json::parse(R"(["Continue"])"));
+
+  // The video button was there to click: it shows exactly when the coins
+  // button does not, and the coins are not offered twice running, however
+  // many the player has. With no video to watch the game ends.
+  const Json& over = dumps[4];
+  EXPECT_EQ(over["state"], "GameOver");
+  EXPECT_EQ(over["panels"], Json::parse(R"(["GameOver"])"));
+  EXPECT_EQ(over["maxScore"], 4);
+
+  const auto store = runner.OpenStore();
+  EXPECT_EQ(store->GetInt("MONEY", -1), 50);
+  EXPECT_EQ(store->GetInt("BRICKCOUNT", -1), 0);
+  EXPECT_EQ(store->GetInt("NORMALMAXGAMETIMES"), 1) << "a revive with coins does not use up the continue";
+}
+
 }  // namespace
