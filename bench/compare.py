@@ -15,6 +15,10 @@ of each figure as game, floor and their ratio:
     threads over a window of steady running, divided by the 60 Hz frames that
     window spans, so a program that skips frames it need not draw is counted
     fairly;
+  - heap allocations per drawn frame, ours (operator new) and SDL's
+    (SDL_malloc), with the dummy driver: the game through
+    build/quorvex_allocations, the floor counting its own; these repeat from
+    run to run, so one run each;
   - install size: the stripped executable and the resources it loads.
 
 Run through scripts/compare, which installs and builds what this needs.
@@ -54,6 +58,7 @@ class Programs:
         self.build = build
         self.game = os.path.join(build, "quorvex")
         self.floor = os.path.join(build, "quorvex_floor")
+        self.allocations = os.path.join(build, "quorvex_allocations")
         self.font = os.path.join(build, "resources", "Fonts", "Comfortaa-Bold.ttf")
 
     def game_command(self, scene, size, frames, data_dir):
@@ -77,6 +82,16 @@ def base_environment(driver, display=None):
     if display:
         env["DISPLAY"] = display
     return env
+
+
+def allocations_per_frame(command, env):
+    """Runs a counting program to its end; returns (ours, SDL's) allocations per frame."""
+    output = subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout
+    for line in output.splitlines():
+        if line.startswith("allocations per frame"):
+            words = line.split()
+            return float(words[words.index("ours") + 1]), float(words[words.index("SDL") + 1])
+    raise RuntimeError("no allocation counts from " + " ".join(command))
 
 
 def cpu_ns(pid):
@@ -215,7 +230,7 @@ class Figures:
 def format_value(value, unit):
     if unit == "bytes":
         return f"{value / 2**20:.2f} MiB"
-    return f"{value:.2f} {unit}"
+    return f"{value:.2f} {unit}".rstrip()
 
 
 def main():
@@ -269,6 +284,21 @@ def main():
                         figures.add(f"CPU per frame, {label}, {size}", "ms", who, cpu)
                         figures.add(f"peak RSS, {label}, {size}", "MiB", who, rss)
             print(f"round {round_number + 1} of {runs} done", file=sys.stderr)
+        dummy = drivers[0][1]
+        for scene, label in [("home", "home idle"), ("play", "play, busy board waiting"),
+                             ("panel", "pop-up over a board")]:
+            with tempfile.TemporaryDirectory() as data_dir:
+                game_command = programs.game_command(scene, FIRST_PRESENT_SIZE, 0, data_dir)
+                # The counting program takes the game's flags but its own frame counts.
+                frames_at = game_command.index("--frames")
+                del game_command[frames_at:frames_at + 2]
+                game = allocations_per_frame([programs.allocations, "--warm", "240", "--count", "120"]
+                                             + game_command[1:], dummy)
+            floor = allocations_per_frame(programs.floor_command(scene, FIRST_PRESENT_SIZE, 121) + ["--unpaced"], dummy)
+            for index, whose in enumerate(["ours", "SDL's"]):
+                name = f"heap allocations per drawn frame, {whose}, {label}, {FIRST_PRESENT_SIZE}"
+                figures.add(name, "", "game", game[index])
+                figures.add(name, "", "floor", floor[index])
         figures.add("install size (stripped binary + resources)", "bytes", "game",
                     install_size([programs.game, os.path.join(args.build, "resources")]))
         figures.add("install size (stripped binary + resources)", "bytes", "floor", install_size([programs.floor]))
@@ -278,7 +308,7 @@ def main():
 
     print(f"medians of {runs} interleaved runs; software renderer, SDL_FRAMEBUFFER_ACCELERATION=0; "
           f"CPU and RSS with the {steady_driver} driver{' under Xvfb' if x11 else ''}, "
-          f"CPU over {window_s:g} s of steady running, per 60 Hz frame")
+          f"CPU over {window_s:g} s of steady running, per 60 Hz frame; allocations from one run each")
     figures.print(sys.stdout)
 
 

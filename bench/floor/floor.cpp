@@ -10,7 +10,8 @@
 // window's width; --draw panel adds a dimmed veil and a framed panel over
 // them, as a pop-up over the board. Labels need --font. With the environment
 // variable QUORVEX_PRESENT_STAMP set, the first present writes its monotonic
-// time to standard error, as the game does.
+// time to standard error, as the game does. It counts its heap allocations
+// (ours and SDL's) and reports them per frame after the first.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Sprite.h"
 
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
 
   if (!options->accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const bool counting = allocation_count::CountSdl();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "quorvex_floor: SDL_Init failed: %s\n", SDL_GetError());
     return 1;
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
       const bool stamp = SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr;
       const double frameBudgetMs = 1000.0 / 60.0;
       double firstPresentMs = 0;
+      allocation_count::Counts afterFirst;
       int presented = 0;
       const Uint64 loopStart = SDL_GetPerformanceCounter();
       for (bool quit = false; !quit && presented < options->frames;) {
@@ -220,6 +224,7 @@ int main(int argc, char** argv) {
         if (presented++ == 0) {
           firstPresentMs = Milliseconds(started, SDL_GetPerformanceCounter());
           if (stamp) StampPresent();
+          afterFirst = allocation_count::Now();
         }
         if (options->paced) {
           // Sleep to the next 60 Hz deadline counted from the loop start, so lateness does not pile up.
@@ -234,6 +239,14 @@ int main(int argc, char** argv) {
                   options->paced ? "paced to 60 fps" : "unpaced");
       std::printf("start-up to first present: %.2f ms\n", firstPresentMs);
       std::printf("mean frame time over %d frames: %.3f ms\n", presented, presented > 0 ? loopMs / presented : 0.0);
+      if (counting && presented > 1) {
+        const allocation_count::Counts now = allocation_count::Now();
+        const double frames = presented - 1;
+        std::printf("allocations per frame over %d frames: ours %.2f (%.0f bytes), SDL %.2f\n", presented - 1,
+                    static_cast<double>(now.ours - afterFirst.ours) / frames,
+                    static_cast<double>(now.oursBytes - afterFirst.oursBytes) / frames,
+                    static_cast<double>(now.sdl - afterFirst.sdl) / frames);
+      }
       status = 0;
     }
   }

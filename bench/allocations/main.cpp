@@ -1,0 +1,71 @@
+// Counts the heap allocations of the game's drawn frames: boots the game as
+// the executable does (the same flags, in a window), runs the warm-up frames,
+// then prints the allocations per frame over the counted ones.
+//
+//   quorvex_allocations --warm N --count N [game flags...]
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AllocationCount.h"
+#include "app/DeveloperStart.h"
+#include "app/Flags.h"
+#include "app/GameApp.h"
+#include "app/PrefAssignment.h"
+
+namespace {
+
+// Takes "--warm N" and "--count N" out of the arguments; false on a bad value.
+bool TakeCount(std::vector<std::string>& args, const std::string& name, int& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) return false;
+    try {
+      out = std::stoi(args[i + 1]);
+    } catch (...) {
+      return false;
+    }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return out > 0;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  int warm = 240;
+  int count = 120;
+  std::string error;
+  if (!TakeCount(args, "--warm", warm) || !TakeCount(args, "--count", count)) {
+    std::fprintf(stderr, "usage: quorvex_allocations --warm N --count N [game flags...]\n");
+    return 2;
+  }
+  const auto flags = Flags::Parse(args, error);
+  if (!flags || flags->headless || !flags->script.empty()) {
+    std::fprintf(stderr, "quorvex_allocations: %s\n", flags ? "counts drawn frames: no --headless, no --script"
+                                                            : error.c_str());
+    return 2;
+  }
+  if (!allocation_count::CountSdl()) {
+    std::fprintf(stderr, "quorvex_allocations: SDL's allocations cannot be counted\n");
+    return 1;
+  }
+  GameApp app(flags->ToEngineOptions());
+  ApplyPrefAssignments(flags->prefs, app.engine().prefs());
+  if (!app.Boot()) return 1;
+  if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
+
+  constexpr double kStep = 1.0 / 60.0;
+  for (int frame = 0; frame < warm; ++frame) app.loop().Frame(kStep);
+  const allocation_count::Counts before = allocation_count::Now();
+  for (int frame = 0; frame < count; ++frame) app.loop().Frame(kStep);
+  const allocation_count::Counts after = allocation_count::Now();
+  std::printf("allocations per frame over %d frames: ours %.2f (%.0f bytes), SDL %.2f\n", count,
+              static_cast<double>(after.ours - before.ours) / count,
+              static_cast<double>(after.oursBytes - before.oursBytes) / count,
+              static_cast<double>(after.sdl - before.sdl) / count);
+  return 0;
+}
