@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/render/DrawSignature.h"
 #include "platform/scene/Scene.h"
 
 namespace qv {
@@ -91,6 +92,15 @@ void Renderer::Render(const Scene& scene) {
   }
   ++frames_;
   textures_->DropUnused();
+}
+
+bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
+  if (!ready()) return false;
+  const uint64_t signature = DrawSignature::Of(scene.root(), outputSize(), clearColor_);
+  if (!forced && shownSignature_ == signature) return false;
+  Render(scene);
+  shownSignature_ = signature;
+  return true;
 }
 
 SpritePtr Renderer::Capture() {
