@@ -102,6 +102,9 @@ class Renderer {
   CanvasMapping mapping_{CanvasMapping::kDesignSize};
   int64_t frames_ = 0;
   std::optional<uint64_t> shownSignature_;  // of the last frame RenderWhenChanged drew
+  // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
+  // standard error, so start-up can be measured from outside.
+  bool stampFirstPresent_ = false;
 };
 
 }  // namespace qv
