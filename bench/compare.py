@@ -34,16 +34,17 @@ import time
 FRAME_RATE = 60
 SIZES = ["540x960", "1080x1920"]
 FIRST_PRESENT_SIZE = "540x960"
-# A busy board: forty bricks of mixed values, none next to an equal one.
+# A busy board: five rows of bricks of mixed values, none next to an equal
+# one; a sixth row would meet the game-over line as soon as the stack creeps.
+BOARD_ROWS = 5
 BUSY_BOARD = [
     "--pref", "COURSE=i:1",
-    "--pref", "BRICKCOUNT=i:40",
-    "--pref", "0=s:2:4:8:16:32:64:128:256",
-    "--pref", "1=s:4:8:16:32:64:128:256:512",
-    "--pref", "2=s:8:16:32:64:128:256:512:1024",
-    "--pref", "3=s:16:32:64:128:256:512:1024:2048",
-    "--pref", "4=s:32:64:128:256:512:1024:2048:4096",
-]
+    "--pref", f"BRICKCOUNT=i:{5 * BOARD_ROWS}",
+] + [arg for column in range(5) for arg in
+     ("--pref", f"{column}=s:" + ":".join(str(2 << (column + row)) for row in range(BOARD_ROWS)))]
+# The shot that sets the stack creeping: when the board waits for it, down in the middle column.
+SHOT_AT_S = 2.8
+SHOT_HEIGHT = 0.85
 
 
 class Programs:
@@ -65,7 +66,8 @@ class Programs:
 
     def floor_command(self, scene, size, frames):
         drawing = {"home": "clear", "play": "tiles", "panel": "panel"}[scene]
-        return [self.floor, "--size", size, "--frames", str(frames), "--draw", drawing, "--font", self.font]
+        return [self.floor, "--size", size, "--frames", str(frames), "--draw", drawing, "--rows", str(BOARD_ROWS),
+                "--font", self.font]
 
 
 def base_environment(driver, display=None):
@@ -109,12 +111,26 @@ def first_present_ms(command, env):
     return (stamp - started) / 1e6
 
 
-def steady_run(command, env, warm_s, window_s):
+def shoot(env, size):
+    """Presses and releases low in the middle of the game's window through the X server."""
+    width, height = (int(n) for n in size.split("x"))
+    x, y = str(width // 2), str(int(height * SHOT_HEIGHT))
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvex$", "mousemove", "--window", "%1", x, y,
+                    "mousedown", "1", "sleep", "0.1", "mouseup", "1"],
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+
+def steady_run(command, env, warm_s, window_s, before=None):
     """Starts a program, waits warm_s, measures CPU over window_s, ends it.
 
-    Returns (CPU ms per 60 Hz frame, peak RSS in MiB)."""
+    before, when given, is (seconds after the start, what to do then), done
+    during the warm-up. Returns (CPU ms per 60 Hz frame, peak RSS in MiB)."""
+    started = time.monotonic()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(warm_s)
+    if before:
+        time.sleep(max(0.0, started + before[0] - time.monotonic()))
+        before[1]()
+    time.sleep(max(0.0, started + warm_s - time.monotonic()))
     if process.poll() is not None:
         raise RuntimeError("ended before it was measured: " + " ".join(command))
     wall0, cpu0 = time.monotonic(), cpu_ns(process.pid)
@@ -223,6 +239,9 @@ def main():
             drivers.append(("x11", base_environment("x11", x11.display)))
         steady_env = drivers[-1][1]
         steady_driver = drivers[-1][0]
+        # A shot needs an X server to press in; without one the board waits for its first shot.
+        creeping = x11 is not None and shutil.which("xdotool") is not None
+        play_label = "play, busy board creeping" if creeping else "play, busy board waiting"
         steady_frames = int((game_warm_s + window_s + 5) * FRAME_RATE)
         for round_number in range(runs):
             # Alternate who goes first, so neither always runs on a warmer machine.
@@ -235,13 +254,15 @@ def main():
                         figures.add(f"exec to first present, {driver}, {FIRST_PRESENT_SIZE}", "ms", who,
                                     first_present_ms(command, env))
             for size in SIZES:
-                for scene, label in [("home", "home idle"), ("play", "play, busy board"),
+                for scene, label in [("home", "home idle"), ("play", play_label),
                                      ("panel", "pop-up over a board")]:
                     for who in order:
                         with tempfile.TemporaryDirectory() as data_dir:
                             if who == "game":
                                 command = programs.game_command(scene, size, steady_frames, data_dir)
-                                cpu, rss = steady_run(command, steady_env, game_warm_s, window_s)
+                                shot = (SHOT_AT_S, lambda: shoot(steady_env, size)) if creeping and scene == "play" \
+                                    else None
+                                cpu, rss = steady_run(command, steady_env, game_warm_s, window_s, shot)
                             else:
                                 command = programs.floor_command(scene, size, steady_frames)
                                 cpu, rss = steady_run(command, steady_env, floor_warm_s, window_s)

@@ -3,10 +3,10 @@
 // No SDL2 game can start faster or draw a frame cheaper than this.
 //
 //   quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]
-//                 [--draw clear|tiles|panel] [--font FILE]
+//                 [--draw clear|tiles|panel] [--rows N] [--font FILE]
 //
 // --draw tiles draws what a busy board needs at the least: a full-window
-// background picture and 40 labelled tiles in five columns, scaled to the
+// background picture and N rows (default 8) of labelled tiles in five columns, scaled to the
 // window's width; --draw panel adds a dimmed veil and a framed panel over
 // them, as a pop-up over the board. Labels need --font. With the environment
 // variable QUORVEX_PRESENT_STAMP set, the first present writes its monotonic
@@ -45,6 +45,7 @@ struct Options {
   bool accelerated = false;
   bool paced = true;
   Drawing drawing = Drawing::Clear;
+  int rows = 8;
   std::string font;
 };
 
@@ -73,13 +74,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                         : std::strcmp(value, "tiles") == 0 ? Drawing::Tiles
                                                            : Drawing::Panel;
       ++i;
+    } else if (std::strcmp(arg, "--rows") == 0 && value != nullptr && std::atoi(value) > 0 && std::atoi(value) <= 12) {
+      options.rows = std::atoi(value);
+      ++i;
     } else if (std::strcmp(arg, "--font") == 0 && value != nullptr) {
       options.font = value;
       ++i;
     } else {
       std::fprintf(stderr,
                    "usage: quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]\n"
-                   "                     [--draw clear|tiles|panel] [--font FILE]\n");
+                   "                     [--draw clear|tiles|panel] [--rows N] [--font FILE]\n");
       return std::nullopt;
     }
   }
@@ -104,10 +108,9 @@ TexturePtr MakeFramedPicture(SDL_Renderer* renderer, int w, int h, SDL_Color fil
 class TilesFrame {
  public:
   static constexpr int kColumns = 5;
-  static constexpr int kRows = 8;
 
-  TilesFrame(SDL_Renderer* renderer, int width, int height, const std::string& fontPath, bool panel)
-      : width_(width), height_(height), panel_(panel) {
+  TilesFrame(SDL_Renderer* renderer, int width, int height, int rows, const std::string& fontPath, bool panel)
+      : width_(width), height_(height), rows_(rows), panel_(panel) {
     tile_ = width / kColumns * 9 / 10;
     gap_ = width / kColumns - tile_;
     background_ = MakeFramedPicture(renderer, width, height, {92, 60, 36, 255}, width / 40);
@@ -115,10 +118,10 @@ class TilesFrame {
     TTF_Font* font = nullptr;
     if (!fontPath.empty() && TTF_Init() == 0) font = TTF_OpenFont(fontPath.c_str(), tile_ / 3);
     const FontPtr owned(font);
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const int value = 2 << (row + column);
-        const Uint8 shade = static_cast<Uint8>(255 - (row + column) * 18);
+        const Uint8 shade = static_cast<Uint8>(255 - (row + column) % 12 * 18);
         tiles_.push_back(MakeFramedPicture(renderer, tile_, tile_, {shade, static_cast<Uint8>(shade / 2), 60, 255},
                                            tile_ / 16));
         labels_.push_back(font ? Label(renderer, font, std::to_string(value)) : nullptr);
@@ -129,7 +132,7 @@ class TilesFrame {
   void Draw(SDL_Renderer* renderer) const {
     SDL_RenderCopy(renderer, background_.get(), nullptr, nullptr);
     const int top = height_ / 4;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const size_t index = static_cast<size_t>(row * kColumns + column);
         const SDL_Rect at{gap_ / 2 + column * (tile_ + gap_), top + row * (tile_ + gap_), tile_, tile_};
@@ -157,6 +160,7 @@ class TilesFrame {
 
   int width_;
   int height_;
+  int rows_;
   bool panel_;
   int tile_ = 0;
   int gap_ = 0;
@@ -200,8 +204,8 @@ int main(int argc, char** argv) {
       const std::optional<TilesFrame> tiles =
           options->drawing == Drawing::Clear
               ? std::nullopt
-              : std::make_optional<TilesFrame>(renderer.get(), options->width, options->height, options->font,
-                                               options->drawing == Drawing::Panel);
+              : std::make_optional<TilesFrame>(renderer.get(), options->width, options->height, options->rows,
+                                               options->font, options->drawing == Drawing::Panel);
       const bool stamp = SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr;
       const double frameBudgetMs = 1000.0 / 60.0;
       double firstPresentMs = 0;
