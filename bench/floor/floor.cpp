@@ -3,23 +3,40 @@
 // No SDL2 game can start faster or draw a frame cheaper than this.
 //
 //   quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]
+//                 [--draw clear|tiles|panel] [--rows N] [--font FILE]
+//
+// --draw tiles draws what a busy board needs at the least: a full-window
+// background picture and N rows (default 8) of labelled tiles in five columns, scaled to the
+// window's width; --draw panel adds a dimmed veil and a framed panel over
+// them, as a pop-up over the board. Labels need --font. With the environment
+// variable QUORVEX_PRESENT_STAMP set, the first present writes its monotonic
+// time to standard error, as the game does.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/SdlHandles.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 
-struct WindowDeleter {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
+// The game's owning handles are header-only SDL wrappers: the floor stays a bare SDL2 program.
+using qv::FontPtr;
+using qv::SdlRendererPtr;
+using qv::SurfacePtr;
+using qv::TexturePtr;
+using qv::WindowPtr;
+
+enum class Drawing { Clear, Tiles, Panel };
 
 struct Options {
   int width = 720;
@@ -27,6 +44,9 @@ struct Options {
   int frames = 300;
   bool accelerated = false;
   bool paced = true;
+  Drawing drawing = Drawing::Clear;
+  int rows = 8;
+  std::string font;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -47,9 +67,23 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(arg, "--unpaced") == 0) {
       options.paced = false;
+    } else if (std::strcmp(arg, "--draw") == 0 && value != nullptr &&
+               (std::strcmp(value, "clear") == 0 || std::strcmp(value, "tiles") == 0 ||
+                std::strcmp(value, "panel") == 0)) {
+      options.drawing = std::strcmp(value, "clear") == 0   ? Drawing::Clear
+                        : std::strcmp(value, "tiles") == 0 ? Drawing::Tiles
+                                                           : Drawing::Panel;
+      ++i;
+    } else if (std::strcmp(arg, "--rows") == 0 && value != nullptr && std::atoi(value) > 0 && std::atoi(value) <= 12) {
+      options.rows = std::atoi(value);
+      ++i;
+    } else if (std::strcmp(arg, "--font") == 0 && value != nullptr) {
+      options.font = value;
+      ++i;
     } else {
       std::fprintf(stderr,
-                   "usage: quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]\n");
+                   "usage: quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]\n"
+                   "                     [--draw clear|tiles|panel] [--rows N] [--font FILE]\n");
       return std::nullopt;
     }
   }
@@ -58,6 +92,88 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
 double Milliseconds(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A picture made once: a filled rectangle with a darker border, as a texture.
+TexturePtr MakeFramedPicture(SDL_Renderer* renderer, int w, int h, SDL_Color fill, int border) {
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, fill.r / 2, fill.g / 2, fill.b / 2, 255));
+  const SDL_Rect inner{border, border, w - 2 * border, h - 2 * border};
+  SDL_FillRect(surface.get(), &inner, SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, 255));
+  return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface.get()));
+}
+
+// What a busy board frame draws, made once before the first frame.
+class TilesFrame {
+ public:
+  static constexpr int kColumns = 5;
+
+  TilesFrame(SDL_Renderer* renderer, int width, int height, int rows, const std::string& fontPath, bool panel)
+      : width_(width), height_(height), rows_(rows), panel_(panel) {
+    tile_ = width / kColumns * 9 / 10;
+    gap_ = width / kColumns - tile_;
+    background_ = MakeFramedPicture(renderer, width, height, {92, 60, 36, 255}, width / 40);
+    if (panel_) panelPicture_ = MakeFramedPicture(renderer, width * 4 / 5, height / 2, {236, 220, 190, 255}, width / 60);
+    TTF_Font* font = nullptr;
+    if (!fontPath.empty() && TTF_Init() == 0) font = TTF_OpenFont(fontPath.c_str(), tile_ / 3);
+    const FontPtr owned(font);
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int value = 2 << (row + column);
+        const Uint8 shade = static_cast<Uint8>(255 - (row + column) % 12 * 18);
+        tiles_.push_back(MakeFramedPicture(renderer, tile_, tile_, {shade, static_cast<Uint8>(shade / 2), 60, 255},
+                                           tile_ / 16));
+        labels_.push_back(font ? Label(renderer, font, std::to_string(value)) : nullptr);
+      }
+    }
+  }
+
+  void Draw(SDL_Renderer* renderer) const {
+    SDL_RenderCopy(renderer, background_.get(), nullptr, nullptr);
+    const int top = height_ / 4;
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const size_t index = static_cast<size_t>(row * kColumns + column);
+        const SDL_Rect at{gap_ / 2 + column * (tile_ + gap_), top + row * (tile_ + gap_), tile_, tile_};
+        SDL_RenderCopy(renderer, tiles_[index].get(), nullptr, &at);
+        if (!labels_[index]) continue;
+        int w = 0, h = 0;
+        SDL_QueryTexture(labels_[index].get(), nullptr, nullptr, &w, &h);
+        const SDL_Rect label{at.x + (tile_ - w) / 2, at.y + (tile_ - h) / 2, w, h};
+        SDL_RenderCopy(renderer, labels_[index].get(), nullptr, &label);
+      }
+    }
+    if (!panel_) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 150);
+    SDL_RenderFillRect(renderer, nullptr);
+    const SDL_Rect panelAt{width_ / 10, height_ / 4, width_ * 4 / 5, height_ / 2};
+    SDL_RenderCopy(renderer, panelPicture_.get(), nullptr, &panelAt);
+  }
+
+ private:
+  static TexturePtr Label(SDL_Renderer* renderer, TTF_Font* font, const std::string& text) {
+    const SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    return surface ? TexturePtr(SDL_CreateTextureFromSurface(renderer, surface.get())) : nullptr;
+  }
+
+  int width_;
+  int height_;
+  int rows_;
+  bool panel_;
+  int tile_ = 0;
+  int gap_ = 0;
+  TexturePtr background_;
+  TexturePtr panelPicture_;
+  std::vector<TexturePtr> tiles_;
+  std::vector<TexturePtr> labels_;
+};
+
+void StampPresent() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::fprintf(stderr, "first present %lld ns\n",
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 }  // namespace
@@ -75,16 +191,22 @@ int main(int argc, char** argv) {
   }
   int status = 1;
   {
-    const std::unique_ptr<SDL_Window, WindowDeleter> window(
+    const WindowPtr window(
         SDL_CreateWindow("Quorvex floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options->width,
                          options->height, SDL_WINDOW_SHOWN));
-    const std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+    const SdlRendererPtr renderer(
         window ? SDL_CreateRenderer(window.get(), -1,
                                     options->accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE)
                : nullptr);
     if (!renderer) {
       std::fprintf(stderr, "quorvex_floor: cannot open the window: %s\n", SDL_GetError());
     } else {
+      const std::optional<TilesFrame> tiles =
+          options->drawing == Drawing::Clear
+              ? std::nullopt
+              : std::make_optional<TilesFrame>(renderer.get(), options->width, options->height, options->rows,
+                                               options->font, options->drawing == Drawing::Panel);
+      const bool stamp = SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr;
       const double frameBudgetMs = 1000.0 / 60.0;
       double firstPresentMs = 0;
       int presented = 0;
@@ -93,8 +215,12 @@ int main(int argc, char** argv) {
         for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
         SDL_SetRenderDrawColor(renderer.get(), 24, 20, 18, 255);
         SDL_RenderClear(renderer.get());
+        if (tiles) tiles->Draw(renderer.get());
         SDL_RenderPresent(renderer.get());
-        if (presented++ == 0) firstPresentMs = Milliseconds(started, SDL_GetPerformanceCounter());
+        if (presented++ == 0) {
+          firstPresentMs = Milliseconds(started, SDL_GetPerformanceCounter());
+          if (stamp) StampPresent();
+        }
         if (options->paced) {
           // Sleep to the next 60 Hz deadline counted from the loop start, so lateness does not pile up.
           const double ahead = frameBudgetMs * presented - Milliseconds(loopStart, SDL_GetPerformanceCounter());
@@ -111,6 +237,7 @@ int main(int argc, char** argv) {
       status = 0;
     }
   }
+  if (TTF_WasInit()) TTF_Quit();
   SDL_Quit();
   return status;
 }

@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
 #include "data/LevelTypes.h"
+#include "i18n/I18nTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "skins/SkinTypes.h"
 #include "ui/PanelTypes.h"
@@ -13,6 +14,7 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   qv::RegisterUiTypes(types);
   RegisterCoreTypes(types);
   RegisterSkinTypes(types);
+  RegisterI18nTypes(types);
   RegisterDataTypes(types);
   RegisterLevelTypes(types);
   RegisterBoardTypes(types);

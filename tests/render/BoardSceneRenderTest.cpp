@@ -210,9 +210,9 @@ TEST_F(BoardSceneRenderTest, AStoredClassicGameIsDrawnAsABoard) {
   EXPECT_GT(Brightness(lane), Brightness(gap) + 20);
   EXPECT_GT(lane.r, lane.b) << "warm wood under the lanes";
 
-  // The preview stands under the middle column only.
+  // The preview (a 64, deep red) stands under the middle column only.
   const Rgba preview = At({-36, kPreviewY + 36});
-  EXPECT_GT(preview.r, 150);
+  EXPECT_GT(preview.r, preview.g + 60);
   EXPECT_LT(At({-118 - 36, kPreviewY + 36}).r, 140);
 
   // The game-over line shows red dashes across the columns beside the preview.

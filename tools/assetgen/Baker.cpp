@@ -5,6 +5,8 @@
 
 #include "assetgen/Painter.h"
 #include "assetgen/PngFile.h"
+#include "assetgen/Synth.h"
+#include "assetgen/WavFile.h"
 
 namespace qv::assetgen {
 
@@ -21,6 +23,7 @@ void RejectDuplicateOutputs(const Recipes& recipes, Diagnostics& diagnostics) {
   };
   for (const FontCopy& font : recipes.fonts) claim(font.output, font.recipe);
   for (const Picture& picture : recipes.pictures) claim(picture.output, picture.recipe);
+  for (const Sound& sound : recipes.sounds) claim(sound.output, sound.recipe);
 }
 
 void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
@@ -44,6 +47,12 @@ void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diag
       continue;
     }
     tally.Add(WriteIfChanged(out / picture.output, *png, diagnostics));
+  }
+}
+
+void WriteSounds(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
+  for (const Sound& sound : recipes.sounds) {
+    tally.Add(WriteIfChanged(out / sound.output, EncodeWav(Synthesize(sound), sound.rate), diagnostics));
   }
 }
 
@@ -82,6 +91,7 @@ bool Bake(const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& ta
     tally.Add(CopyIfChanged(font.source, settings.out / font.output, diagnostics));
   }
   DrawPictures(recipes, settings.out, diagnostics, tally);
+  WriteSounds(recipes, settings.out, diagnostics, tally);
   return !diagnostics.HasErrors();
 }
 

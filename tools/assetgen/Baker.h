@@ -1,5 +1,6 @@
 #pragma once
-// One bake: copy the data folder and the fonts, draw every recipe's pictures.
+// One bake: copy the data folder and the fonts, draw every recipe's pictures,
+// synthesise its sounds.
 
 #include "assetgen/CommandLine.h"
 #include "assetgen/FileSync.h"

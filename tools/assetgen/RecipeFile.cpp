@@ -40,13 +40,16 @@ void LoadRecipeText(std::string_view text, const std::string& name, Diagnostics&
     ReadPicturesRecipe(recipe, read);
   } else if (kind == "blocks") {
     ReadBlocksRecipe(recipe, read);
+  } else if (kind == "sounds") {
+    ReadSoundsRecipe(recipe, read);
   } else if (!kind.empty()) {
-    recipe.Fail("kind", "unknown recipe kind \"" + kind + "\" (fonts, pictures or blocks)");
+    recipe.Fail("kind", "unknown recipe kind \"" + kind + "\" (fonts, pictures, blocks or sounds)");
   }
   // A recipe with any fault contributes nothing, so no half-read picture is drawn.
   if (diagnostics.Lines().size() != errorsBefore) return;
   for (FontCopy& font : read.fonts) recipes.fonts.push_back(std::move(font));
   for (Picture& picture : read.pictures) recipes.pictures.push_back(std::move(picture));
+  for (Sound& sound : read.sounds) recipes.sounds.push_back(std::move(sound));
 }
 
 bool StaysInside(const std::filesystem::path& relative) {
@@ -57,8 +60,9 @@ bool StaysInside(const std::filesystem::path& relative) {
   return true;
 }
 
-std::string OutputPath(const Fields& owner, std::string_view key, const std::string& folder, const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+std::string OutputPath(const Fields& owner, std::string_view key, const std::string& folder, const std::string& name,
+                       std::string_view extension) {
+  const std::filesystem::path path = std::filesystem::path(folder) / (name + std::string(extension));
   if (name.empty() || !StaysInside(path)) {
     owner.Fail(key, "\"" + path.string() + "\" is not a file name inside the output folder");
     return {};

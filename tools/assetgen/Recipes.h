@@ -1,5 +1,6 @@
 #pragma once
-// What the recipes ask for, once read: fonts to copy and pictures to draw.
+// What the recipes ask for, once read: fonts to copy, pictures to draw and
+// sounds to synthesise.
 
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "assetgen/Picture.h"
 #include "assetgen/RecipeReader.h"
+#include "assetgen/Sound.h"
 
 namespace qv::assetgen {
 
@@ -20,6 +22,7 @@ struct FontCopy {
 struct Recipes {
   std::vector<FontCopy> fonts;
   std::vector<Picture> pictures;
+  std::vector<Sound> sounds;
 };
 
 // Reads one recipe file; `name` is how error lines call it. Faults become error
@@ -32,10 +35,12 @@ void LoadRecipeText(std::string_view text, const std::string& name, Diagnostics&
 void ReadFontsRecipe(const Fields& recipe, Recipes& recipes);
 void ReadPicturesRecipe(const Fields& recipe, Recipes& recipes);
 void ReadBlocksRecipe(const Fields& recipe, Recipes& recipes);
+void ReadSoundsRecipe(const Fields& recipe, Recipes& recipes);
 
 // A relative path that cannot climb out of the folder it is taken in.
 bool StaysInside(const std::filesystem::path& relative);
-// "folder/name.png", or an error and empty when the name would leave the output folder.
-std::string OutputPath(const Fields& owner, std::string_view key, const std::string& folder, const std::string& name);
+// "folder/name.png" (or another extension), or an error and empty when the name would leave the output folder.
+std::string OutputPath(const Fields& owner, std::string_view key, const std::string& folder, const std::string& name,
+                       std::string_view extension = ".png");
 
 }  // namespace qv::assetgen

@@ -3,13 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "platform/scene/Scene.h"
 
 namespace qv {
 
 Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
-    : log_(&log), fonts_(log, resources) {
+    : log_(&log), fonts_(log, resources), stampFirstPresent_(SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr) {
   if (!ttf_.started()) log_->Error(std::string("Renderer: cannot start SDL_ttf: ") + TTF_GetError());
   if (!options.headless) OpenWindow(options);
   if (!renderer_) OpenHeadless({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
@@ -88,6 +90,11 @@ void Renderer::Render(const Scene& scene) {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (stampFirstPresent_ && frames_ == 0) {
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::fprintf(stderr, "first present %lld ns\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    }
   }
   ++frames_;
   textures_->DropUnused();

@@ -96,6 +96,9 @@ class Renderer {
   Color clearColor_{0, 0, 0, 1};
   CanvasMapping mapping_{CanvasMapping::kDesignSize};
   int64_t frames_ = 0;
+  // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
+  // standard error, so start-up can be measured from outside.
+  bool stampFirstPresent_ = false;
 };
 
 }  // namespace qv

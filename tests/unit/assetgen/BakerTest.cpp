@@ -116,6 +116,27 @@ TEST_F(BakeRun, AMissingFolderIsNamed) {
   EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr(Data().string()));
 }
 
+TEST_F(BakeRun, SoundsAreWrittenOnceAndTheSameByteForByte) {
+  Write(Recipes() / "sounds.json", R"({"kind": "sounds", "folder": "Sounds", "sounds": [
+    {"name": "pop", "transpose": [0, 5], "voices": [{"wave": "sine", "notes": "C5 E5", "step": 0.05, "decay": 0.02},
+                                                   {"wave": "noise", "notes": "x", "step": 0.02, "lowpass": 3000}]}]})");
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  const fs::path wav = Out() / "Sounds" / "pop2.wav";
+  const auto firstBytes = ReadBytes(wav);
+  ASSERT_TRUE(firstBytes);
+  // 44 bytes of header and 0.1 s of 16-bit samples at 22050 a second.
+  EXPECT_EQ(firstBytes->size(), 44u + 2 * 2205);
+  EXPECT_NE(ReadBytes(Out() / "Sounds" / "pop1.wav"), firstBytes);
+  const auto firstTime = fs::last_write_time(wav);
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(tally_.written, 0);
+  EXPECT_EQ(fs::last_write_time(wav), firstTime);
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(wav), firstBytes);
+}
+
 TEST(CommandLine, NeedsAllThreeFolders) {
   const struct {
     const char* what;

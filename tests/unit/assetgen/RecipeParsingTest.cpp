@@ -24,7 +24,7 @@ constexpr BrokenRecipe kBroken[] = {
     {"not JSON", R"({"kind": "pictures",)", "not valid JSON"},
     {"not an object", R"([1, 2])", "must be a JSON object"},
     {"no kind", R"({"folder": "UI/X"})", "field 'kind': missing"},
-    {"unknown kind", R"({"kind": "sounds"})", "field 'kind': unknown recipe kind \"sounds\""},
+    {"unknown kind", R"({"kind": "movies"})", "field 'kind': unknown recipe kind \"movies\""},
     {"bad colour deep down",
      R"({"kind": "pictures", "folder": "UI/X", "pictures": [{"name": "a", "width": 8, "height": 8,
         "layers": [{"shape": "rect", "paint": {"type": "vertical", "top": "#fff", "bottom": "brown"}}]}]})",
@@ -68,6 +68,40 @@ constexpr BrokenRecipe kBroken[] = {
     {"missing font file",
      R"({"kind": "fonts", "fonts": [{"source": "/no/such/font.ttf", "out": "Fonts/a.ttf", "package": "fonts-none"}]})",
      "field 'fonts[0].source': font file '/no/such/font.ttf' not found (install the Debian package fonts-none)"},
+    {"unknown wave",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "organ", "notes": "C4", "step": 1}]}]})",
+     "field 'sounds[0].voices[0].wave': unknown wave \"organ\""},
+    {"not a note",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "sine", "notes": "C4 H4", "step": 1}]}]})",
+     "field 'sounds[0].voices[0].notes': \"H4\" is not a note"},
+    {"a pitched note in a noise voice",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "noise", "notes": "C4", "step": 1}]}]})",
+     "field 'sounds[0].voices[0].notes': \"C4\" in a noise voice"},
+    {"a noise hit in a chord of a tone",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "sine", "notes": "C4+x", "step": 1}]}]})",
+     "field 'sounds[0].voices[0].notes': \"x\" is not a note"},
+    {"step of no time",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "sine", "notes": "C4", "step": 0}]}]})",
+     "field 'sounds[0].voices[0].step': must be above 0"},
+    {"a loop without its length",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "loop": true, "voices": []}]})",
+     "field 'sounds[0].seconds': a loop needs its length"},
+    {"loop given as text",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "loop": "yes", "seconds": 1, "voices": []}]})",
+     "field 'sounds[0].loop': expected true or false"},
+    {"peak above full scale",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "peak": 1.5, "voices": []}]})",
+     "field 'sounds[0].peak': must be above 0 and at most 1"},
+    {"notes running for minutes",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "voices": [{"wave": "sine", "notes": "C4 -", "step": 40}]}]})",
+     "field 'sounds[0].voices': a sound lasts from 0 to 60 seconds"},
+    {"transpose not in semitones",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "a", "transpose": [0, "up"], "voices": []}]})",
+     "field 'sounds[0].transpose': expected a list of whole numbers"},
+    {"sample rate out of range",
+     R"({"kind": "sounds", "folder": "S", "rate": 1000, "sounds": []})", "field 'rate': expected a whole number from 8000"},
+    {"sound name climbing out",
+     R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "../../a", "voices": []}]})", "field 'sounds[0].name'"},
 };
 
 TEST(RecipeParsing, BrokenRecipesNameTheFileAndTheField) {
@@ -81,6 +115,7 @@ TEST(RecipeParsing, BrokenRecipesNameTheFileAndTheField) {
     EXPECT_THAT(diagnostics.Lines()[0], HasSubstr(broken.field));
     EXPECT_TRUE(recipes.pictures.empty());
     EXPECT_TRUE(recipes.fonts.empty());
+    EXPECT_TRUE(recipes.sounds.empty());
   }
 }
 

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Measures the game against the floor (build/quorvex_floor) on the same driver and size.
+
+Runs the two programs interleaved, round after round, and prints the median
+of each figure as game, floor and their ratio:
+  - exec to first present: from just before the program is started to the
+    moment its first frame is shown (both write it to standard error when
+    QUORVEX_PRESENT_STAMP is set), with the dummy video driver and, when Xvfb
+    is there, with x11;
+  - peak RSS and CPU per frame, under Xvfb with the software renderer, at
+    540x960 and 1080x1920: the idle home screen against the floor's plain
+    loop, a busy stored board in play against the floor's tiles frame, the
+    unfinished-game pop-up over that board against the floor's tiles with a
+    panel over them. CPU per frame is the CPU time of all the program's
+    threads over a window of steady running, divided by the 60 Hz frames that
+    window spans, so a program that skips frames it need not draw is counted
+    fairly;
+  - install size: the stripped executable and the resources it loads.
+
+Run through scripts/compare, which installs and builds what this needs.
+"""
+
+import argparse
+import glob
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FRAME_RATE = 60
+SIZES = ["540x960", "1080x1920"]
+FIRST_PRESENT_SIZE = "540x960"
+# A busy board: five rows of bricks of mixed values, none next to an equal
+# one; a sixth row would meet the game-over line as soon as the stack creeps.
+BOARD_ROWS = 5
+BUSY_BOARD = [
+    "--pref", "COURSE=i:1",
+    "--pref", f"BRICKCOUNT=i:{5 * BOARD_ROWS}",
+] + [arg for column in range(5) for arg in
+     ("--pref", f"{column}=s:" + ":".join(str(2 << (column + row)) for row in range(BOARD_ROWS)))]
+# The shot that sets the stack creeping: when the board waits for it, down in the middle column.
+SHOT_AT_S = 2.8
+SHOT_HEIGHT = 0.85
+
+
+class Programs:
+    """The command lines of the game and the floor for each scene measured."""
+
+    def __init__(self, build):
+        self.build = build
+        self.game = os.path.join(build, "quorvex")
+        self.floor = os.path.join(build, "quorvex_floor")
+        self.font = os.path.join(build, "resources", "Fonts", "Comfortaa-Bold.ttf")
+
+    def game_command(self, scene, size, frames, data_dir):
+        command = [self.game, "--size", size, "--frames", str(frames), "--seed", "1", "--data-dir", data_dir]
+        if scene == "play":
+            command += ["--start", "0"] + BUSY_BOARD
+        elif scene == "panel":
+            command += BUSY_BOARD  # a stored board opens the unfinished-game pop-up after loading
+        return command
+
+    def floor_command(self, scene, size, frames):
+        drawing = {"home": "clear", "play": "tiles", "panel": "panel"}[scene]
+        return [self.floor, "--size", size, "--frames", str(frames), "--draw", drawing, "--rows", str(BOARD_ROWS),
+                "--font", self.font]
+
+
+def base_environment(driver, display=None):
+    env = dict(os.environ)
+    env.update(SDL_VIDEODRIVER=driver, SDL_AUDIODRIVER="dummy", SDL_FRAMEBUFFER_ACCELERATION="0",
+               QUORVEX_PRESENT_STAMP="1")
+    if display:
+        env["DISPLAY"] = display
+    return env
+
+
+def cpu_ns(pid):
+    """CPU time of all the threads of a running process, in nanoseconds."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended between the listing and the read
+    return total
+
+
+def reap(process):
+    """Waits for a child and returns its resource use."""
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return usage
+
+
+def first_present_ms(command, env):
+    started = time.monotonic_ns()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    stamp = None
+    for line in process.stderr:
+        if line.startswith("first present ") and stamp is None:
+            stamp = int(line.split()[2])
+    reap(process)
+    if stamp is None:
+        raise RuntimeError("no first present reported by " + " ".join(command))
+    return (stamp - started) / 1e6
+
+
+def shoot(env, size):
+    """Presses and releases low in the middle of the game's window through the X server."""
+    width, height = (int(n) for n in size.split("x"))
+    x, y = str(width // 2), str(int(height * SHOT_HEIGHT))
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvex$", "mousemove", "--window", "%1", x, y,
+                    "mousedown", "1", "sleep", "0.1", "mouseup", "1"],
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+
+def steady_run(command, env, warm_s, window_s, before=None):
+    """Starts a program, waits warm_s, measures CPU over window_s, ends it.
+
+    before, when given, is (seconds after the start, what to do then), done
+    during the warm-up. Returns (CPU ms per 60 Hz frame, peak RSS in MiB)."""
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if before:
+        time.sleep(max(0.0, started + before[0] - time.monotonic()))
+        before[1]()
+    time.sleep(max(0.0, started + warm_s - time.monotonic()))
+    if process.poll() is not None:
+        raise RuntimeError("ended before it was measured: " + " ".join(command))
+    wall0, cpu0 = time.monotonic(), cpu_ns(process.pid)
+    time.sleep(window_s)
+    wall1, cpu1 = time.monotonic(), cpu_ns(process.pid)
+    process.send_signal(signal.SIGTERM)  # SDL turns it into a quit event
+    try:
+        usage = reap_within(process, 10)
+    except TimeoutError:
+        process.kill()
+        usage = reap(process)
+    frames = (wall1 - wall0) * FRAME_RATE
+    return (cpu1 - cpu0) / 1e6 / frames, usage.ru_maxrss / 1024
+
+
+def reap_within(process, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid != 0:
+            process.returncode = os.waitstatus_to_exitcode(status)
+            return usage
+        time.sleep(0.02)
+    raise TimeoutError
+
+
+class Xvfb:
+    """A virtual X server for the whole run, so its start-up is in no figure."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1200x2000x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def install_size(paths):
+    """Bytes of the stripped executable plus the files under the other paths."""
+    executable, *folders = paths
+    with tempfile.TemporaryDirectory() as tmp:
+        stripped = os.path.join(tmp, "stripped")
+        subprocess.run(["strip", "-o", stripped, executable], check=True)
+        total = os.path.getsize(stripped)
+    for folder in folders:
+        for root, _, files in os.walk(folder):
+            total += sum(os.path.getsize(os.path.join(root, name)) for name in files)
+    return total
+
+
+class Figures:
+    """Collects the samples of each figure, for game and floor, in the order first seen."""
+
+    def __init__(self):
+        self.rows = {}
+
+    def add(self, name, unit, who, value):
+        row = self.rows.setdefault(name, {"unit": unit, "game": [], "floor": []})
+        row[who].append(value)
+
+    def print(self, out):
+        width = max(len(name) for name in self.rows)
+        out.write(f"{'figure':<{width}}  {'game':>12}  {'floor':>12}  {'ratio':>7}\n")
+        for name, row in self.rows.items():
+            game, floor = statistics.median(row["game"]), statistics.median(row["floor"])
+            ratio = f"{game / floor:.2f}x" if floor > 0 else "-"
+            unit = row["unit"]
+            out.write(f"{name:<{width}}  {format_value(game, unit):>12}  {format_value(floor, unit):>12}  {ratio:>7}\n")
+
+
+def format_value(value, unit):
+    if unit == "bytes":
+        return f"{value / 2**20:.2f} MiB"
+    return f"{value:.2f} {unit}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build", help="the release build folder (default: build)")
+    parser.add_argument("--quick", action="store_true", help="fewer runs and shorter windows")
+    args = parser.parse_args()
+
+    runs = 3 if args.quick else 5
+    window_s = 1.0 if args.quick else 1.5
+    # The game's loading bar fills for 2 s; its panels have opened by 3.5 s.
+    game_warm_s, floor_warm_s = 3.5, 1.0
+    programs = Programs(args.build)
+    x11 = None
+    if shutil.which("Xvfb"):
+        x11 = Xvfb()
+    try:
+        figures = Figures()
+        drivers = [("dummy", base_environment("dummy"))]
+        if x11:
+            drivers.append(("x11", base_environment("x11", x11.display)))
+        steady_env = drivers[-1][1]
+        steady_driver = drivers[-1][0]
+        # A shot needs an X server to press in; without one the board waits for its first shot.
+        creeping = x11 is not None and shutil.which("xdotool") is not None
+        play_label = "play, busy board creeping" if creeping else "play, busy board waiting"
+        steady_frames = int((game_warm_s + window_s + 5) * FRAME_RATE)
+        for round_number in range(runs):
+            # Alternate who goes first, so neither always runs on a warmer machine.
+            order = ["game", "floor"] if round_number % 2 == 0 else ["floor", "game"]
+            for driver, env in drivers:
+                for who in order:
+                    with tempfile.TemporaryDirectory() as data_dir:
+                        command = (programs.game_command("home", FIRST_PRESENT_SIZE, 1, data_dir) if who == "game"
+                                   else programs.floor_command("home", FIRST_PRESENT_SIZE, 1))
+                        figures.add(f"exec to first present, {driver}, {FIRST_PRESENT_SIZE}", "ms", who,
+                                    first_present_ms(command, env))
+            for size in SIZES:
+                for scene, label in [("home", "home idle"), ("play", play_label),
+                                     ("panel", "pop-up over a board")]:
+                    for who in order:
+                        with tempfile.TemporaryDirectory() as data_dir:
+                            if who == "game":
+                                command = programs.game_command(scene, size, steady_frames, data_dir)
+                                shot = (SHOT_AT_S, lambda: shoot(steady_env, size)) if creeping and scene == "play" \
+                                    else None
+                                cpu, rss = steady_run(command, steady_env, game_warm_s, window_s, shot)
+                            else:
+                                command = programs.floor_command(scene, size, steady_frames)
+                                cpu, rss = steady_run(command, steady_env, floor_warm_s, window_s)
+                        figures.add(f"CPU per frame, {label}, {size}", "ms", who, cpu)
+                        figures.add(f"peak RSS, {label}, {size}", "MiB", who, rss)
+            print(f"round {round_number + 1} of {runs} done", file=sys.stderr)
+        figures.add("install size (stripped binary + resources)", "bytes", "game",
+                    install_size([programs.game, os.path.join(args.build, "resources")]))
+        figures.add("install size (stripped binary + resources)", "bytes", "floor", install_size([programs.floor]))
+    finally:
+        if x11:
+            x11.close()
+
+    print(f"medians of {runs} interleaved runs; software renderer, SDL_FRAMEBUFFER_ACCELERATION=0; "
+          f"CPU and RSS with the {steady_driver} driver{' under Xvfb' if x11 else ''}, "
+          f"CPU over {window_s:g} s of steady running, per 60 Hz frame")
+    figures.print(sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
