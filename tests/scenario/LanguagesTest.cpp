@@ -9,7 +9,7 @@
 #include "support/GameDriver.h"
 
 // The real game started on a device of each language: the home screen and
-// the unfinished-game pop-up read in it, and no label is left showing its key.
+// the unfinished-game pop-up and the milestone panel read in it, and no label is left showing its key.
 
 namespace {
 
@@ -18,13 +18,14 @@ struct LanguageCase {
   int stored;  // Localization_Key
   const char* play;
   const char* popTitle;
+  const char* milestone;  // written by the code through the sheet
 };
 
 const std::vector<LanguageCase> kCases = {
-    {"en", 2, "PLAY", "Welcome back!"},
-    {"zh-Hans", 0, "开始游戏", "欢迎回来！"},
-    {"zh-Hant", 1, "開始遊戲", "歡迎回來！"},
-    {"fr-FR", 2, "PLAY", "Welcome back!"},
+    {"en", 2, "PLAY", "Welcome back!", "You have achieved 2048"},
+    {"zh-Hans", 0, "开始游戏", "欢迎回来！", "你合成了 2048！"},
+    {"zh-Hant", 1, "開始遊戲", "歡迎回來！", "你合成了 2048！"},
+    {"fr-FR", 2, "PLAY", "Welcome back!", "You have achieved 2048"},
 };
 
 std::string TextAt(GameDriver& game, const char* path) {
@@ -71,6 +72,25 @@ TEST(LanguagesTest, TheUnfinishedGamePopUpReadsInTheDevicesLanguage) {
     game.Settle();
     EXPECT_EQ(TextAt(game, "Canvas/Panels/Pop/Dialog/Title"), c.popTitle);
     ExpectNoLabelShowsItsKey(game);
+  }
+}
+
+TEST(LanguagesTest, TheMilestoneReachedReadsInTheDevicesLanguage) {
+  for (const LanguageCase& c : kCases) {
+    SCOPED_TRACE(c.language);
+    DriverOptions options;
+    options.language = c.language;
+    options.startMode = 0;
+    options.storedData = [](qv::PreferenceStore& prefs) {
+      prefs.SetInt(StoredKeys::C_COURSE, 1);
+      prefs.SetInt(StoredKeys::C_BRICKCOUNT, 1);
+      prefs.SetString(StoredKeys::C_BRICKCOLUMNS[2], "1024");
+    };
+    GameDriver game(options);
+    ASSERT_TRUE(game.booted());
+    EXPECT_EQ(game.Play("settle\nnext 1024\nshoot 2\nsettle"), "");
+    ASSERT_TRUE(game.Find("Canvas/Panels/Achievement")->activeSelf());
+    EXPECT_EQ(TextAt(game, "Canvas/Panels/Achievement/Dialog/Tip"), c.milestone);
   }
 }
 
