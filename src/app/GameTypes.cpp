@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "ads/AdsTypes.h"
+#include "audio/AudioTypes.h"
 #include "board/BoardTypes.h"
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
@@ -19,6 +20,7 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterLevelTypes(types);
   RegisterBoardTypes(types);
   RegisterAdsTypes(types);
+  RegisterAudioTypes(types);
   RegisterPanelTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);

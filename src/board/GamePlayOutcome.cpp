@@ -14,8 +14,8 @@
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
+#include "i18n/Localization.h"
 #include "platform/Engine.h"
-#include "platform/text/Format.h"
 #include "platform/tween/Tweens.h"
 #include "skins/ConfigeManager.h"
 #include "ui/ContinuePanel.h"
@@ -189,7 +189,9 @@ void GamePlayManager::openAchievement(int num) {
   if (!due) return;
   data.m_isOpenAchieve = due->m_NewStage;
   GameUIManager& ui = *GameUIManager::Instance();
-  ui.SetAchievementText(qv::Format("You have achieved {0}", {int64_t{due->m_Value}}), due->m_Value);
+  // The sheet's "You have achieved {0}" in the player's language.
+  ui.SetAchievementText(Localization::Instance()->GetLable("milestone.tip", std::to_string(due->m_Value), 0),
+                        due->m_Value);
   m_State = GameState::Pause;
   ui.OpenAchievementPanel([num] { GAEvent::Instance()->Middle_All(num); }, 0);
 }

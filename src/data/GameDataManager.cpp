@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/GAEvent.h"
+#include "audio/AudioManager.h"
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
 #include "data/GameLevelManger.h"
@@ -323,6 +324,11 @@ void GameDataManager::CompleteCourse() {
 void GameDataManager::SetNewGamer(bool newGamer) {
   m_NewGamer = newGamer;
   StoreIntAtOnce(C_NEWGAMER, newGamer ? 1 : 0);
+}
+
+void GameDataManager::AudioState(bool state) {
+  m_Audio = state;
+  AudioManager::Instance()->RefreshMusic();
 }
 
 void GameDataManager::GAOpen() {

@@ -115,9 +115,9 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void GAFirstShoot();
   void GAFirstTouch();
 
-  // Stored with the next save.
-  // Later: starting and stopping the music (the sound layer).
-  void AudioState(bool state) { m_Audio = state; }
+  // Stored with the next save. The music starts or stops at once; every
+  // sound effect reads the switch when it plays.
+  void AudioState(bool state);
   void PhoneShakeState(bool state) { m_PhoneShake = state; }
 
   // Read-only values.

@@ -14,7 +14,7 @@ GameDriver::GameDriver(DriverOptions options) {
   engine.seed = options.seed;
   engine.windowWidth = options.width;
   engine.windowHeight = options.height;
-  engine.language = "en";
+  engine.language = options.language;
   engine.pinnedDate = options.date;
   engine.resourcesDir = options.resourcesDir;
   // Without a store on disk the device still wants a data folder for files.

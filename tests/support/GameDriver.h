@@ -32,6 +32,8 @@ struct DriverOptions {
   // Begins a game of this mode as soon as loading has finished, as the
   // developer start of the command line does.
   std::optional<int> startMode;
+  // The device's language, as --lang gives it ("en", "zh-Hans", "zh-Hant").
+  std::string language = "en";
   // The screen in pixels; the design canvas is 720 x 1280.
   int width = 720;
   int height = 1280;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "i18n/I18nTypes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Handlers.h"
 #include "platform/scene/SceneLoader.h"
@@ -50,11 +51,12 @@ class PanelSceneTest : public qv::test::PanelFixture {
   PanelSceneTest() {
     namespace fs = std::filesystem;
     const fs::path shipped = qv::Resources::BesideExecutable();
-    for (const char* folder : {"UI", "Fonts", "Prefabs"}) fs::create_directory_symlink(shipped / folder, folder_.path() / folder);
+    for (const char* folder : {"UI", "Fonts", "Prefabs", "Json"}) fs::create_directory_symlink(shipped / folder, folder_.path() / folder);
     fs::create_directories(folder_.path() / "Scenes");
     std::ofstream(folder_.path() / "Scenes" / "Panels.json") << kScene;
     qv::RegisterUiTypes(types_);
     RegisterPanelTypes(types_);
+    RegisterI18nTypes(types_);  // the templates' labels
   }
 
   bool Load() {

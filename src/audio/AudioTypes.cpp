@@ -1,0 +1,17 @@
+#include "audio/AudioTypes.h"
+
+#include "audio/AudioManager.h"
+#include "platform/scene/TypeRegistry.h"
+
+void RegisterAudioTypes(qv::TypeRegistry& types) {
+  types.Register<AudioManager>("AudioManager")
+      .Field("musicSource", &AudioManager::musicSource)
+      .Field("soundButton", &AudioManager::soundButton)
+      .Field("m_Combine", &AudioManager::m_Combine)
+      .Field("m_Hit", &AudioManager::m_Hit)
+      .Field("m_Money", &AudioManager::m_Money)
+      .Field("m_Win", &AudioManager::m_Win)
+      .Field("m_Fail", &AudioManager::m_Fail)
+      .Field("m_Caidai", &AudioManager::m_Caidai)
+      .Field("m_Shoot", &AudioManager::m_Shoot);
+}
