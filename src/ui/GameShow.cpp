@@ -80,15 +80,13 @@ void GameShow::FadeIn(Action callBack) {
   UIState = true;
   Out();
   Show();
-  m_FadeInCallBack = std::move(callBack);
-  Animate(Direction::Entrance);
+  Animate(Direction::Entrance, std::move(callBack));
 }
 
 void GameShow::FadeOut(Action callBack) {
   if (Tweener && !UIState) return;
   Tweener = true;
-  m_FadeOutCallBack = std::move(callBack);
-  Animate(Direction::Exit);
+  Animate(Direction::Exit, std::move(callBack));
   UIState = false;
 }
 
@@ -117,7 +115,7 @@ void GameShow::ClearConfig() {
   DropUnset(m_ShowScaleList);
 }
 
-void GameShow::Animate(Direction direction) {
+void GameShow::Animate(Direction direction, Action done) {
   qv::Tweens& tweens = engine().tweens();
   const bool entrance = direction == Direction::Entrance;
   const qv::Ease ease = entrance ? m_inEase : m_outEase;
@@ -161,23 +159,19 @@ void GameShow::Animate(Direction direction) {
   // The completion timer: the panel's own object drifts back to where it was
   // created over the same time, with the library's default ease.
   const qv::Ref<GameShow> self(this);
-  tweens.MoveLocal(gameObject(), m_Position, total).OnComplete([self, entrance] {
-    if (!self) return;
-    if (entrance) {
-      self->FinishEntrance();
-    } else {
-      self->FinishExit();
-    }
-  });
+  const unsigned generation = ++m_Generation;
+  tweens.MoveLocal(gameObject(), m_Position, total)
+      .OnComplete([self, direction, generation, done = std::move(done)] {
+        // A copy: the action may end the tween that holds this closure.
+        if (self) self->Finish(direction, generation, done);
+      });
 }
 
-void GameShow::FinishEntrance() {
-  if (Action done = std::exchange(m_FadeInCallBack, nullptr)) done();
+void GameShow::Finish(Direction direction, unsigned generation, Action done) {
+  if (done) done();
+  // The action, or anything since this animation began, may have started a
+  // newer one on this panel: that one settles the panel when it ends.
+  if (generation != m_Generation) return;
   Tweener = false;
-}
-
-void GameShow::FinishExit() {
-  if (Action done = std::exchange(m_FadeOutCallBack, nullptr)) done();
-  Tweener = false;
-  Hide();
+  if (direction == Direction::Exit) Hide();
 }

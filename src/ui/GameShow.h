@@ -21,7 +21,9 @@
 // The two flags give four states: Hidden (neither), Entering (both), Shown
 // (UIState only) and Exiting (Tweener only). An entrance is refused only while
 // entering, an exit only while exiting; neither cancels the tweens of an
-// earlier animation.
+// earlier animation. Only the latest animation's end settles the flags and
+// hides: an earlier one that ends later (a panel reopened during its exit, or
+// closed during its entrance) just runs its own action.
 class GameShow : public qv::Component {
  public:
   using Action = std::function<void()>;
@@ -84,8 +86,6 @@ class GameShow : public qv::Component {
   void OnCreate() override;
 
   qv::Vec2 m_Position;
-  Action m_FadeInCallBack;
-  Action m_FadeOutCallBack;
   qv::Ease m_inEase = qv::Ease::OutQuad;   // entrance moves and fades
   qv::Ease m_outEase = qv::Ease::InQuad;   // exit moves and fades
 
@@ -93,8 +93,12 @@ class GameShow : public qv::Component {
   enum class Direction { Entrance, Exit };
 
   // Starts every item's tween towards the direction's values and the
-  // completion timer that ends when the last of them has.
-  void Animate(Direction direction);
-  void FinishEntrance();
-  void FinishExit();
+  // completion timer that ends when the last of them has, then runs `done`.
+  void Animate(Direction direction, Action done);
+  // The end of an animation: its action runs, then, if no newer animation
+  // has begun meanwhile (from that action too), the flags settle and an exit
+  // hides the panel.
+  void Finish(Direction direction, unsigned generation, Action done);
+
+  unsigned m_Generation = 0;  // counts the animations started
 };

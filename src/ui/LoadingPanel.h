@@ -6,17 +6,17 @@
 #include "ui/GameShow.h"
 
 // A progress bar panel. The start-up instance counts up while it is open and,
-// past 100, closes itself and tells the game flow that loading has finished;
-// a second instance is the short cover put up through Show for m_ShowTime
-// seconds before advertisements and scene changes. While either is open the
-// board stands still.
+// past 100, closes itself and tells the game flow, once a run, that loading
+// has finished; a second instance is the short cover put up through Show for
+// m_ShowTime seconds before advertisements and scene changes; it shows no
+// progress. While either is open the board stands still.
 class LoadingPanel : public GameShow {
  public:
   float m_ShowTime = 0.5f;  // how long the cover stays
   qv::Ref<qv::Slider> m_Slider;
   qv::Ref<qv::Text> m_RateText;
   float m_Time = 0;          // progress, 0 up to 100; never reset
-  float m_LoadingSpeed = 0;  // progress per second
+  float m_LoadingSpeed = 0;  // progress per second; 0 or less takes the usual pace
 
   void Open(Action callBack, float dealy) override;
   void Close(Action callBack, float dealy) override;
@@ -29,7 +29,9 @@ class LoadingPanel : public GameShow {
   void OnFrame() override;
 
  private:
-  // Put up through Show: it closes on its own schedule, and its bar, which
-  // keeps counting across shows, never ends the loading again.
-  bool m_Cover = false;
+  // The router's start-up bar; any other instance is a cover, whose bar and
+  // percentage are hidden and never count, so it never ends the loading.
+  bool IsStartupBar() const;
+
+  bool m_ReportedLoaded = false;  // the game flow heard of the end of loading
 };

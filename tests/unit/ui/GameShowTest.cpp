@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -64,8 +66,9 @@ const StateCase kStateCases[] = {
     {"open a hidden panel", Start::Hidden, true, true, true, true},
     {"open an entering panel: refused", Start::Entering, true, false, true, true},
     {"open a shown panel: replayed", Start::Shown, true, true, true, true},
-    // The earlier exit still ends on its own timer, and an exit always hides.
-    {"open an exiting panel", Start::Exiting, true, true, false, true},
+    // The earlier exit still ends on its own timer, but it no longer hides the
+    // panel that was opened again meanwhile.
+    {"open an exiting panel", Start::Exiting, true, true, true, true},
     {"close a hidden panel", Start::Hidden, false, true, false, false},
     {"close an entering panel", Start::Entering, false, true, false, false},
     {"close a shown panel", Start::Shown, false, true, false, false},
@@ -100,6 +103,87 @@ TEST_F(GameShowTest, AnEntranceIsRefusedOnlyWhileEnteringAndAnExitOnlyWhileExiti
     EXPECT_EQ(panel->gameObject().activeSelf(), row.activeAtEnd);
     EXPECT_EQ(panel->UIState, row.openAtEnd);
     EXPECT_FALSE(panel->Tweener);
+  }
+}
+
+// One of the four states, and whether the panel's object is active.
+std::string StateOf(const GameShow& panel) {
+  const char* state = panel.Tweener ? (panel.UIState ? "entering" : "exiting") : (panel.UIState ? "shown" : "hidden");
+  return std::string(state) + (panel.gameObject().activeSelf() ? " and active" : " and inactive");
+}
+
+// A panel opened or closed again before its last animation has ended, from
+// outside or from that animation's own action. Every animation takes 0.5 s
+// (30 steps); `script` stops just after the older animation has ended.
+struct OverlapCase {
+  const char* name;
+  std::function<void(GameShow& panel, std::vector<std::string>& ran)> script;
+  std::vector<std::string> ranWhenTheOlderEnds;
+  const char* stateWhenTheOlderEnds;
+  std::vector<std::string> ranAtTheEnd;
+  const char* stateAtTheEnd;
+};
+
+TEST_F(GameShowTest, OnlyTheLatestAnimationSettlesThePanelAndEveryActionRunsOnce) {
+  const auto note = [](std::vector<std::string>& ran, const char* what) {
+    return [&ran, what] { ran.push_back(what); };
+  };
+  const OverlapCase cases[] = {
+      {"reopened during its exit",
+       [&](GameShow& panel, std::vector<std::string>& ran) {
+         panel.Open(nullptr, 0);
+         Seconds(1);
+         panel.Close(note(ran, "exit"), 0);
+         Steps(10);
+         panel.Open(note(ran, "entrance"), 0);
+         Steps(25);
+       },
+       {"exit"}, "entering and active", {"exit", "entrance"}, "shown and active"},
+      {"closed during its entrance",
+       [&](GameShow& panel, std::vector<std::string>& ran) {
+         panel.Open(note(ran, "entrance"), 0);
+         Steps(10);
+         panel.Close(note(ran, "exit"), 0);
+         Steps(25);
+       },
+       {"entrance"}, "exiting and active", {"entrance", "exit"}, "hidden and inactive"},
+      {"closed by its entrance's action",
+       [&](GameShow& panel, std::vector<std::string>& ran) {
+         panel.Open(
+             [&panel, &ran, exit = note(ran, "exit")] {
+               ran.push_back("entrance");
+               panel.Close(exit, 0);
+             },
+             0);
+         Steps(35);
+       },
+       {"entrance"}, "exiting and active", {"entrance", "exit"}, "hidden and inactive"},
+      {"reopened by its exit's action",
+       [&](GameShow& panel, std::vector<std::string>& ran) {
+         panel.Open(nullptr, 0);
+         Seconds(1);
+         panel.Close(
+             [&panel, &ran, entrance = note(ran, "entrance")] {
+               ran.push_back("exit");
+               panel.Open(entrance, 0);
+             },
+             0);
+         Steps(35);
+       },
+       {"exit"}, "entering and active", {"exit", "entrance"}, "shown and active"},
+  };
+  for (const OverlapCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    auto* panel = MakePanel(row.name);
+    AddMove(*panel, 0.5f);
+    panel->Init();
+    std::vector<std::string> ran;
+    row.script(*panel, ran);
+    EXPECT_EQ(ran, row.ranWhenTheOlderEnds);
+    EXPECT_EQ(StateOf(*panel), row.stateWhenTheOlderEnds);
+    Seconds(2);
+    EXPECT_EQ(ran, row.ranAtTheEnd);
+    EXPECT_EQ(StateOf(*panel), row.stateAtTheEnd);
   }
 }
 
