@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/GameTypes.h"
+#include "platform/render/Renderer.h"
 
 GameApp::GameApp(const qv::EngineOptions& options)
     : engine_(options),
@@ -38,10 +39,18 @@ void GameApp::Run(std::optional<int64_t> frames) {
     }
     if (!loop_->Frame(elapsed)) break;
     if (!headless) {
-      // Sleep away what is left of this frame's share of the target rate.
+      // Sleep away what is left of this frame's share of the target rate; a
+      // window wakes early for an event, which the next frame takes.
       const double budget = 1.0 / engine_.clock.targetFrameRate();
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-      if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000));
+      if (spent < budget) {
+        const auto ms = static_cast<int>((budget - spent) * 1000);
+        if (engine_.renderer().window()) {
+          SDL_WaitEventTimeout(nullptr, ms);
+        } else {
+          SDL_Delay(static_cast<uint32_t>(ms));
+        }
+      }
     }
   }
 }

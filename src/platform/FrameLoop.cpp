@@ -6,6 +6,26 @@
 #include "platform/tween/Tweens.h"
 
 namespace qv {
+namespace {
+
+// Events after which the window shows a frame even if the scene looks the
+// same: input, anything the window went through (exposed, resized, shown),
+// and the renderer losing its textures.
+bool ShowsNewFrame(uint32_t type) {
+  switch (type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 bool FrameLoop::Frame(double elapsedSeconds) {
   if (!engine_->options().headless) PollEvents();
@@ -19,12 +39,16 @@ bool FrameLoop::Frame(double elapsedSeconds) {
   }
   for (int i = 0; i < steps && !quitting_; ++i) Step();
 
-  // Headless frames are drawn only when something waits to read the picture.
-  if (!engine_->options().headless || engine_->routines.HasEndOfFrame()) {
-    Render();
+  if (engine_->options().headless) {
+    // Headless frames are drawn only when something waits to read the picture.
+    if (engine_->routines.HasEndOfFrame()) engine_->renderer().Render(*scene_);
   } else {
-    engine_->routines.RunEndOfFrame();
+    // A window shows a new frame only when something drawn changed; a capture
+    // waiting to read it, input and window events show one in any case.
+    engine_->renderer().RenderWhenChanged(*scene_, redrawWanted_ || engine_->routines.HasEndOfFrame());
+    redrawWanted_ = false;
   }
+  engine_->routines.RunEndOfFrame();
   scene_->FlushDestroys();
   return !quitting_;
 }
@@ -72,6 +96,7 @@ void FrameLoop::PollEvents() {
 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (ShowsNewFrame(event.type)) redrawWanted_ = true;
     switch (event.type) {
       case SDL_QUIT:
         Quit();

@@ -11,13 +11,16 @@ namespace qv {
 //   1. events: pointer, window, app pause / resume / focus / quit;
 //   2. the steps the elapsed time needs, each of 1/60 s: widget events, the
 //      components' per-frame calls, due routines, tweens, deferred destroys;
-//   3. drawing, when there is a window or a capture is wanted;
+//   3. drawing: a window shows a new frame only when something drawn changed
+//      (Renderer::RenderWhenChanged) or an event asks for one; headless runs
+//      draw only when a capture is wanted;
 //   4. end-of-frame routines (captures read the frame just drawn), destroys.
 // A window runs the whole steps its elapsed time and the carried remainder
 // make, at most four a frame, and carries the rest; a stall beyond four steps
 // is dropped, a paused app runs none, and returning from the background
 // starts from zero (PlanSteps, platform/time/StepPlan.h). Headless runs take
-// exactly one step per frame.
+// exactly one step per frame. Steps run even when nothing is drawn, so a
+// routine fires at its time and per-step counts stay exact on a still screen.
 class FrameLoop {
  public:
   FrameLoop(Engine& engine, Scene& scene) : engine_(&engine), scene_(&scene) {}
@@ -42,6 +45,7 @@ class FrameLoop {
   int64_t carriedTicks_ = 0;  // time toward the next step (StepPlan)
   bool quitting_ = false;
   bool paused_ = false;
+  bool redrawWanted_ = true;  // the first frame is always shown
 };
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/render/DrawSignature.h"
 #include "platform/scene/Scene.h"
 
 namespace qv {
@@ -98,6 +99,15 @@ void Renderer::Render(const Scene& scene) {
   }
   ++frames_;
   textures_->DropUnused();
+}
+
+bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
+  if (!ready()) return false;
+  const uint64_t signature = DrawSignature::Of(scene.root(), outputSize(), clearColor_);
+  if (!forced && shownSignature_ == signature) return false;
+  Render(scene);
+  shownSignature_ = signature;
+  return true;
 }
 
 SpritePtr Renderer::Capture() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -48,6 +49,10 @@ class Renderer {
 
   // Draws one frame of the scene and shows it in the window.
   void Render(const Scene& scene);
+  // Draws and shows a frame only when the scene would look different from the
+  // last frame shown this way (DrawSignature), or when `forced` (the window was
+  // exposed, its textures were lost). True when it drew.
+  bool RenderWhenChanged(const Scene& scene, bool forced);
   int64_t framesDrawn() const { return frames_; }
 
   // The last frame drawn as a picture (RGBA, pivot at its corner); none
@@ -96,6 +101,7 @@ class Renderer {
   Color clearColor_{0, 0, 0, 1};
   CanvasMapping mapping_{CanvasMapping::kDesignSize};
   int64_t frames_ = 0;
+  std::optional<uint64_t> shownSignature_;  // of the last frame RenderWhenChanged drew
   // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
   // standard error, so start-up can be measured from outside.
   bool stampFirstPresent_ = false;
