@@ -1,6 +1,7 @@
 // The shot, the animation wait and the merge pass of the board.
 #include <algorithm>
 
+#include "audio/AudioManager.h"
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
@@ -67,6 +68,7 @@ void GamePlayManager::Check() {
   if (m_Hit) {
     m_Hit = false;
     m_DownValue = std::max(0.0f, m_DownValue - m_HitValue);
+    AudioManager::Instance()->PlayHitAudio();
     PickUpCoin();
   }
   MergeBoard board = BoardModel();
@@ -161,6 +163,7 @@ void GamePlayManager::ApplyMerges(const MergeBoard& board, const MergePassResult
   for (const MergeMove& move : result.m_Moves) {
     if (Brick* brick = At(move.m_Pos)) brick->MoveToCombine(static_cast<int>(move.m_Dir));
   }
+  // Later: the screen shake as the merges begin (ShakeManager.DoShake).
 }
 
 // A shot into the column of a shown coin collects it, merge or not.
@@ -168,6 +171,7 @@ void GamePlayManager::PickUpCoin() {
   MoneyManager& coin = *MoneyManager::Instance();
   if (m_LasetSelect != coin.Array() || !coin.State()) return;
   coin.ShowTweener();
+  AudioManager::Instance()->PlayMoneyAudio();
   GameDataManager::Instance()->CollectMoney(1);
   GetMoney += 1;
   CoinAnim();
@@ -229,7 +233,9 @@ void GamePlayManager::RefreshCoins() {
   }
 }
 
+// Each merge after one shot sounds a step higher.
 void GamePlayManager::BrickCombine() {
+  AudioManager::Instance()->PlayCombineAudio(m_CombineOneTimes);
   ++m_CombineOneTimes;
   ++m_CombineTimes;
 }
@@ -244,6 +250,8 @@ void GamePlayManager::RefreshScore() {
   playLiHua = true;
   if (qv::GameObject* badge = m_newBest.get()) badge->SetActive(true);
   if (qv::GameObject* fireworks = particleFireWork.get()) fireworks->SetActive(true);
+  // Later: the fireworks effect itself (EffectManager.PlayFireworksDisplay).
+  AudioManager::Instance()->PlayCaidaiAudio();
 }
 
 void GamePlayManager::AddBrickNumDic(int key) {

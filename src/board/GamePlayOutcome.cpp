@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/GAEvent.h"
+#include "audio/AudioManager.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MilestoneStage.h"
@@ -89,8 +90,8 @@ void GamePlayManager::EndAfterGameOver() {
     GameManager::Instance()->GameOver();
     return;
   }
-  // Later: the failure sound (PlayFailAudio) plays as the banner opens.
   ui.OpenWinLosePanel([] { CloseBannerThenGameOver(kLostBannerSeconds); }, 0);
+  AudioManager::Instance()->PlayFailAudio(nullptr, 0, *this);
 }
 
 bool GamePlayManager::checkGameWin() {
@@ -106,7 +107,9 @@ bool GamePlayManager::checkGameWin() {
   ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this)] {
     if (!board || !board->GameWin) return;  // a rebuild in the meantime dropped the win
     GameUIManager::Instance()->OpenWinLosePanel(nullptr, 0);
-    // Later: the win sound, then the fireworks, whose end closes the banner.
+    // Later: the fireworks start as the win sound's wait ends, and their end
+    // closes the banner; until they exist the banner's own wait stands for both.
+    AudioManager::Instance()->PlayWinAudio(nullptr, 0, *board);
     board->After(board->m_WinBannerTime, [] { CloseBannerThenGameOver(0); });
   });
   return true;

@@ -2,6 +2,7 @@
 // one after another to the open panel's coin counter, which counts up.
 #include <cstddef>
 
+#include "audio/AudioManager.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "ui/GameUIManager.h"
@@ -41,8 +42,8 @@ void GameUIManager::ShowGameOverMoneyAnim(bool isDouble, int num) {
         .SetEase(qv::Ease::InOutCubic)
         .SetDelay(delay)
         .OnComplete([flying] {
-          // Later: the coin sound as each coin lands (the sound layer).
           if (!flying) return;
+          AudioManager::Instance()->PlayMoneyAudio();
           flying->SetActive(false);
           flying->SetLocalPosition(kGameOverStart);
         });
