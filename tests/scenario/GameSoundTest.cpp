@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,20 @@ TEST_F(GameSoundTest, TurningTheSoundOffDuringPlayStopsTheMusicAndTheNextShotIsS
   EXPECT_EQ(sound.clipsPlayed().size(), before);
   GameDataManager::Instance()->AudioState(true);
   EXPECT_EQ(sound.music(), AudioManager::Instance()->musicSource);
+}
+
+TEST_F(GameSoundTest, AWonLevelPlaysTheWinSound) {
+  // The first level asks for an 8 at the top of the middle column: two 4s make it.
+  Boot([](PreferenceStore& prefs) { prefs.SetInt("LEVELCOURSE", 1); }, true, 2);
+  for (int shot = 0; shot < 2 && !board_->GameWin; ++shot) {
+    board_->m_Next->Init(2, 4);
+    Shoot(2);
+    driver_->Settle();
+  }
+  ASSERT_TRUE(board_->GameWin);
+  const std::vector<std::string>& played = driver_->engine().audio().clipsPlayed();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/win"), 1);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "Sounds/fail"), 0);
 }
 
 }  // namespace
