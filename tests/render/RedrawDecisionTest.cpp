@@ -168,8 +168,8 @@ TEST(RedrawDecision, MovementIsPresentedEveryFrameUntilItStops) {
   };
   const Row rows[] = {
       {"a move tween of ten steps",
-       [](WindowLoop& w) { w.engine().tweens().MoveLocal(*w.brick, {300, 200}, 10 * kStep); }, 10},
-      {"a fade tween of six steps", [](WindowLoop& w) { w.engine().tweens().FadeTo(*w.picture, 0, 6 * kStep); }, 6},
+       [](WindowLoop& w) { w.engine().tweens().MoveLocal(*w.brick, {300, 200}, static_cast<float>(10 * kStep)); }, 10},
+      {"a fade tween of six steps", [](WindowLoop& w) { w.engine().tweens().FadeTo(*w.picture, 0, static_cast<float>(6 * kStep)); }, 6},
       {"a routine drawing for eight steps",
        [](WindowLoop& w) {
          auto left = std::make_shared<int>(8);
@@ -247,7 +247,7 @@ TEST(RedrawDecision, AStillWindowKeepsSteppingGameTime) {
   // A routine due inside a wait fires at its own step, not at the wake-up.
   const int64_t waitFrom = clock.frameCount();
   firedAt = -1;
-  w.engine().routines.After(2 * kStep, [&] { firedAt = clock.frameCount(); });
+  w.engine().routines.After(static_cast<float>(2 * kStep), [&] { firedAt = clock.frameCount(); });
   EXPECT_EQ(w.Presents(1, 3 * kStep), 0);
   EXPECT_EQ(firedAt, waitFrom + 2);
 }
