@@ -88,7 +88,7 @@ def allocations_per_frame(command, env):
     """Runs a counting program to its end; returns (ours, SDL's) allocations per frame."""
     output = subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout
     for line in output.splitlines():
-        if line.startswith("allocations per frame"):
+        if line.startswith("allocations per "):
             words = line.split()
             return float(words[words.index("ours") + 1]), float(words[words.index("SDL") + 1])
     raise RuntimeError("no allocation counts from " + " ".join(command))

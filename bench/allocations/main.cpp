@@ -4,6 +4,7 @@
 //
 //   quorvex_allocations --warm N --count N [game flags...]
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/Flags.h"
 #include "app/GameApp.h"
 #include "app/PrefAssignment.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -60,12 +62,18 @@ int main(int argc, char** argv) {
 
   constexpr double kStep = 1.0 / 60.0;
   for (int frame = 0; frame < warm; ++frame) app.loop().Frame(kStep);
+  const int64_t drawnBefore = app.engine().renderer().framesDrawn();
   const allocation_count::Counts before = allocation_count::Now();
   for (int frame = 0; frame < count; ++frame) app.loop().Frame(kStep);
   const allocation_count::Counts after = allocation_count::Now();
-  std::printf("allocations per frame over %d frames: ours %.2f (%.0f bytes), SDL %.2f\n", count,
-              static_cast<double>(after.ours - before.ours) / count,
-              static_cast<double>(after.oursBytes - before.oursBytes) / count,
-              static_cast<double>(after.sdl - before.sdl) / count);
+  // A frame with nothing changed is not drawn; with none drawn at all, what
+  // the frames still allocate is counted per frame run.
+  const int64_t drawn = app.engine().renderer().framesDrawn() - drawnBefore;
+  const double frames = static_cast<double>(drawn > 0 ? drawn : count);
+  std::printf("allocations per %s over %lld drawn of %d frames: ours %.2f (%.0f bytes), SDL %.2f\n",
+              drawn > 0 ? "drawn frame" : "frame", static_cast<long long>(drawn), count,
+              static_cast<double>(after.ours - before.ours) / frames,
+              static_cast<double>(after.oursBytes - before.oursBytes) / frames,
+              static_cast<double>(after.sdl - before.sdl) / frames);
   return 0;
 }
