@@ -38,18 +38,10 @@ class ResourcesWithout {
   bool removed_ = false;
 };
 
-std::vector<std::string> ErrorLines(GameDriver& driver) {
-  std::vector<std::string> lines;
-  for (const qv::LogLine& line : driver.log()) {
-    if (line.level == qv::LogLevel::Error) lines.push_back(line.text);
-  }
-  return lines;
-}
-
 // Boots over the resources given and runs until loading has finished and
 // the home screen is open.
 void RunToHome(GameDriver& driver) {
-  ASSERT_TRUE(driver.booted()) << ::testing::PrintToString(ErrorLines(driver));
+  ASSERT_TRUE(driver.booted()) << ::testing::PrintToString(driver.ErrorLines());
   for (int frame = 0; frame < 60 * 20 && !GameManager::Instance()->Resume(); ++frame) driver.RunFrames(1);
   ASSERT_TRUE(GameManager::Instance()->Resume()) << "loading never finished";
   driver.RunSeconds(1);
@@ -65,7 +57,7 @@ TEST(MissingPictureTest, APictureMissingFromTheSceneFileIsOneErrorLineAndTheGame
   GameDriver driver(options);
   ASSERT_NO_FATAL_FAILURE(RunToHome(driver));
 
-  EXPECT_THAT(ErrorLines(driver),
+  EXPECT_THAT(driver.ErrorLines(),
               ElementsAre("Scenes/Main.json: Canvas/Board/HUD/ClassicUI/NewBest: Image.sprite: picture "
                           "\"UI/Wooden/best_ribbon\": no such file; a placeholder is drawn instead"));
   const auto* ribbon = driver.Get<qv::Image>("Canvas/Board/HUD/ClassicUI/NewBest");
@@ -81,7 +73,7 @@ TEST(MissingPictureTest, APictureMissingFromAPlacedTemplateIsDrawnAsThePlacehold
   GameDriver driver(options);
   ASSERT_NO_FATAL_FAILURE(RunToHome(driver));
 
-  EXPECT_THAT(ErrorLines(driver),
+  EXPECT_THAT(driver.ErrorLines(),
               ElementsAre("Prefabs/HomePanel.json: HomePanel/Blocks/Block2048: Image.sprite: picture "
                           "\"UI/Wooden/2048\": no such file; a placeholder is drawn instead "
                           "(placed at Scenes/Main.json: Canvas/Panels/Home)"));

@@ -141,14 +141,6 @@ class ReversedSceneResources {
   qv::test::TempFolder folder_;
 };
 
-std::vector<std::string> ErrorLines(GameDriver& driver) {
-  std::vector<std::string> lines;
-  for (const qv::LogLine& line : driver.log()) {
-    if (line.level == qv::LogLevel::Error) lines.push_back(line.text);
-  }
-  return lines;
-}
-
 TEST(StartUpTest, TheManagersComeUpInTheirOwnOrderWhateverTheOrderOfTheSceneFile) {
   ReversedSceneResources reversed;
   DriverOptions options;
@@ -165,7 +157,7 @@ TEST(StartUpTest, TheManagersComeUpInTheirOwnOrderWhateverTheOrderOfTheSceneFile
   EXPECT_FALSE(IsOpen(ui.m_Pop));
   EXPECT_FALSE(BoardShown());
   EXPECT_EQ(driver.CountLines("Process_1:Open"), 1);
-  EXPECT_EQ(ErrorLines(driver), std::vector<std::string>{}) << "every manager of the file was found, none made again";
+  EXPECT_EQ(driver.ErrorLines(), std::vector<std::string>{}) << "every manager of the file was found, none made again";
   EXPECT_EQ(GameDataManager::Instance()->gameObject().name(), "Managers");
   EXPECT_EQ(GamePlayManager::Instance(), driver.scene().FindComponent<GamePlayManager>(true));
 }

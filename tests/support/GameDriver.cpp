@@ -77,6 +77,14 @@ int GameDriver::CountLines(std::string_view text) {
   return count;
 }
 
+std::vector<std::string> GameDriver::ErrorLines() {
+  std::vector<std::string> lines;
+  for (const qv::LogLine& line : log()) {
+    if (line.level == qv::LogLevel::Error) lines.push_back(line.text);
+  }
+  return lines;
+}
+
 void GameDriver::Shoot(int column) { Play("shoot " + std::to_string(column)); }
 void GameDriver::Settle() { Play("settle"); }
 

@@ -93,6 +93,8 @@ class GameDriver {
   // How many log lines contain the text (an analytics event raised twice
   // shows twice).
   int CountLines(std::string_view text);
+  // The texts of the error lines logged so far, in order.
+  std::vector<std::string> ErrorLines();
 
   // Draws the scene now and returns the picture (pixels of the screen size).
   qv::SpritePtr Capture();
