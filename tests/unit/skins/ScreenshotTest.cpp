@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ struct FailedCapture {
   const char* error;
   bool keepsPicture;  // the screen was read, only the file failed
 };
+// Rows are named after their case in test listings.
+void PrintTo(const FailedCapture& row, std::ostream* out) { *out << row.name; }
 
 class ScreenshotFailureTest : public ScreenshotTest, public ::testing::WithParamInterface<FailedCapture> {};
 
