@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 
-#include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MergePass.h"
 #include "support/GameDriver.h"
@@ -41,11 +39,6 @@ void BM_BoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame);
 
-// The game's game-over line, in the stack container's parent space: the
-// board's bottom is the container's local y less a row for each brick of the
-// tallest column, so seven bricks in a column are over it. The board does
-// not test it yet, so the benchmark does.
-constexpr float kGameOverLine = -774;
 // No shot in this many frames: the board is stuck, not playing.
 constexpr int kStuckFrames = 600;
 // Shots press this high up the screen, as the runner's do.
@@ -53,8 +46,8 @@ constexpr float kShotViewportY = 0.2f;
 
 // The stored classic game begun and kept in play: every time the board is
 // ready for a shot, one goes into the next column, a press in one frame and
-// the release in the next, as a finger's would; a board over the game-over
-// line, out of play or stuck is begun again from the stored game.
+// the release in the next, as a finger's would; a board out of play (over the
+// game-over line) or stuck is begun again from the stored game.
 class ShootingBoard {
  public:
   using State = GamePlayManager::GameState;
@@ -98,16 +91,11 @@ class ShootingBoard {
 
   State state() const { return board_->State(); }
 
-  // Over the game-over line, out of play, or stuck.
+  // Out of play (the board's own game-over test ends play at the line) or stuck.
   bool Over() const {
     const State now = state();
     if (now != State::Handle && now != State::Tween && now != State::Check && now != State::StartWait) return true;
-    if (sinceShot_ > kStuckFrames) return true;
-    if (now != State::Handle || !board_->m_ContentRoot) return false;
-    size_t tallest = 0;
-    for (const auto& [column, bricks] : board_->m_BricksDic) tallest = std::max(tallest, bricks.size());
-    const float bottom = board_->m_ContentRoot->localPosition().y - Brick::kCellSize * static_cast<float>(tallest);
-    return bottom <= kGameOverLine;
+    return sinceShot_ > kStuckFrames;
   }
 
   int64_t shots = 0;
