@@ -23,12 +23,6 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w > 0 && h > 0;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ std::optional<qv::DateTime> Flags::ParseDate(const std::string& text, std::strin
   };
   if (date.year < 1970) return refuse("year " + std::to_string(date.year) + " is before 1970");
   if (date.month < 1 || date.month > 12) return refuse("month " + std::to_string(date.month) + " is not 1 to 12");
-  const int days = DaysInMonth(date.year, date.month);
+  const int days = qv::WallClock::DaysInMonth(date.year, date.month);
   if (date.day < 1 || date.day > days) {
     return refuse("day " + std::to_string(date.day) + " is not in " + text.substr(0, 7) + ", which has " +
                   std::to_string(days) + " days");

@@ -2,17 +2,6 @@
 
 #include <cstdint>
 
-namespace {
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
-
 int ToDateInteger(const qv::DateTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
 
 std::optional<qv::DateTime> FromDateInteger(int date) {
@@ -22,7 +11,7 @@ std::optional<qv::DateTime> FromDateInteger(int date) {
   result.month = date / 100 % 100;
   result.day = date % 100;
   if (result.year < 1 || result.month < 1 || result.month > 12) return std::nullopt;
-  if (result.day < 1 || result.day > DaysInMonth(result.year, result.month)) return std::nullopt;
+  if (result.day < 1 || result.day > qv::WallClock::DaysInMonth(result.year, result.month)) return std::nullopt;
   return result;
 }
 

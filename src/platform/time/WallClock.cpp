@@ -1,13 +1,16 @@
 #include "platform/time/WallClock.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
 #include "platform/time/Clock.h"
+#include "platform/time/StepPlan.h"
 
 namespace qv {
 namespace {
+
+// Whole seconds of game time are counted in steps.
+constexpr int64_t kStepsPerSecond = kStepTicksPerSecond / kTicksPerStep;
 
 DateTime FromTm(const std::tm& tm) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
@@ -31,11 +34,16 @@ void WallClock::Pin(int64_t epochSeconds, const Clock* gameTime) {
   pinnedAtStep_ = gameTime ? gameTime->frameCount() : 0;
 }
 
+int WallClock::DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 int64_t WallClock::NowEpochSeconds() const {
   if (pinned_ && gameTime_) {
     // Whole seconds of game time, counted in steps so that no rounding of
     // the step's length can make a second early or late.
-    static const int64_t kStepsPerSecond = std::llround(1.0 / Clock::kStepSeconds);
     return *pinned_ + (gameTime_->frameCount() - pinnedAtStep_) / kStepsPerSecond;
   }
   if (pinned_) return *pinned_;

@@ -36,6 +36,8 @@ class WallClock {
 
   // Whole seconds from a to b (negative when b is earlier).
   static int64_t SecondsBetween(const DateTime& a, const DateTime& b);
+  // The days of a month (1..12) in a year of the Gregorian calendar.
+  static int DaysInMonth(int year, int month);
   // The epoch seconds of a moment read as UTC.
   static int64_t EpochSeconds(const DateTime& utc) { return SecondsBetween(DateTime{}, utc); }
 
