@@ -103,13 +103,8 @@ void GameManager::AchievementContinue() {
 void GameManager::GameRestart() {
   GameDataManager& data = *GameDataManager::Instance();
   GAEvent& events = *GAEvent::Instance();
-  // The game left behind is stored as ended, with no score and no board.
-  data.SaveDataForGameOver(0, 2, true);
+  game_flow::EndGameForAnother();
   if (!data.m_Course) data.CompleteCourse();
-  if (data.m_GameMode == kHardMode) game_flow::CountHardStart();
-  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
-  // The play-time clock starts with every game played, a restarted one too.
-  if (data.m_GameMode != kLevelMode) events.StartGameTime();
   const State state = GamePlayManager::Instance()->State();
   if (state == State::Pause) events.Stop_restart();
   if (state == State::GameOver) events.End_Restart();

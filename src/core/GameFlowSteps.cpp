@@ -3,6 +3,7 @@
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameMode.h"
 #include "ui/GameUIManager.h"
 
 namespace game_flow {
@@ -11,6 +12,15 @@ void CountHardStart() {
   GameDataManager& data = *GameDataManager::Instance();
   data.m_HardStartTimes += 1;
   GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
+}
+
+void EndGameForAnother() {
+  GameDataManager& data = *GameDataManager::Instance();
+  data.SaveDataForGameOver(0, 2, true);
+  if (data.m_GameMode == kHardMode) CountHardStart();
+  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
+  // The play-time clock starts with every game played.
+  if (data.m_GameMode != kLevelMode) GAEvent::Instance()->StartGameTime();
 }
 
 void ShowNewBoard() {

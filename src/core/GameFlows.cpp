@@ -41,13 +41,8 @@ void GameManager::PopContinueGame() {
 }
 
 void GameManager::PopNewGame() {
-  GAEvent& events = *GAEvent::Instance();
-  GameDataManager& data = *GameDataManager::Instance();
-  events.Pop_NewGame();
-  data.SaveDataForGameOver(0, 2, true);
-  if (data.m_GameMode == kHardMode) CountHardStart();
-  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
-  if (data.m_GameMode != kLevelMode) events.StartGameTime();
+  GAEvent::Instance()->Pop_NewGame();
+  game_flow::EndGameForAnother();
   ShowNewBoard();
   GamePlayManager::Instance()->GameStartForWait();
   GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
