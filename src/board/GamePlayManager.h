@@ -173,7 +173,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   int GetMissionNum() const;
   // How many bricks on the board have the value num.
   int GetMapNumCount(int num) const;
-  // Arms the speed-up banner; the argument is not used.
+  // Arms the speed-up banner, and shows it at once once the 4096 milestone
+  // was shown; the argument is not used.
   void SetLevelUpContent(bool Leapfrogto);
   // Shows the speed-up banner when one is due (hard mode only).
   void LevelUpTween();

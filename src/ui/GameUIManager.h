@@ -35,8 +35,8 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
 
   enum class ESystemType : int32_t { coming = 0, SkinNotEnough = 1, LevelUnlockNotEnough = 2 };
 
-  // Later: the panels typed GameShow narrow to their own classes as those
-  // panels are built. Which panels Init starts hidden, UIState counts and
+  // Later: the fields still typed GameShow narrow to their own classes as
+  // those panels are built. Which panels Init starts hidden, UIState counts and
   // CloseCurrentPanel closes, and in what order, is one table of these
   // fields in GameUIManager.cpp, one row per panel; a row reaches its field
   // through a template, so a narrowed field keeps its row as it is.
