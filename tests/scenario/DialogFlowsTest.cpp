@@ -2,9 +2,11 @@
 // level-mode unlock, the help over a running board and the rating prompt.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "ads/ADScript.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "support/GameDriver.h"
 #include "support/GameScripts.h"
+#include "support/TestFiles.h"
 #include "ui/GameUIManager.h"
 
 namespace {
@@ -59,6 +62,49 @@ qv::RectTransform& Prompt(GameDriver& driver) {
     ui.m_systemPrompt = &prompt;
   }
   return *ui.m_systemPrompt->GetComponent<qv::RectTransform>();
+}
+
+std::string Dumped(const std::string& printed, const char* field) {
+  return nlohmann::json::parse(printed.substr(0, printed.find('\n')))[field].dump();
+}
+
+TEST(DialogFlowsTest, AFirstLaunchAsksTheAgeOverTheHomeScreenOnceThenLeavesTheHomeScreen) {
+  qv::test::TempFolder install;
+  DriverOptions options;
+  options.dataDir = install.path();
+  options.ageGatePassed = false;
+  {
+    GameDriver first(options);
+    ASSERT_TRUE(first.booted());
+    EXPECT_EQ(Dumped(first.Play("settle\ndump"), "panels"), R"(["Home","Agreement"])");
+    EXPECT_FALSE(GamePlayManager::Instance()->enabled()) << "the board stands still behind the gate";
+    const qv::Text* age = first.Get<qv::Text>("Canvas/Panels/Agreement/Dialog/Entry/Age");
+    ASSERT_NE(age, nullptr);
+
+    const std::string pad = "click Canvas/Panels/Agreement/Dialog/Pad/";
+    // Nothing typed: accepting does nothing. Four keys make three digits.
+    EXPECT_EQ(first.Play("click Canvas/Panels/Agreement/Dialog/Accept\n" + pad + "Key2\n" + pad + "Key5\n" + pad +
+                         "Key1\n" + pad + "Key7"),
+              "");
+    EXPECT_EQ(age->text, "251");
+    EXPECT_FALSE(first.prefs().HasKey("userage"));
+    EXPECT_EQ(first.Play(pad + "Clear\n" + pad + "Key2\n" + pad + "Key5\nclick Canvas/Panels/Agreement/Privacy"), "");
+    EXPECT_EQ(age->text, "25");
+    ASSERT_EQ(first.engine().device().openedUrls().size(), 1u);
+    EXPECT_EQ(first.engine().device().openedUrls()[0].rfind("https://", 0), 0u) << "the privacy page is a web page";
+
+    EXPECT_EQ(Dumped(first.Play("click Canvas/Panels/Agreement/Dialog/Accept\nsettle\ndump"), "panels"), R"(["Home"])");
+    EXPECT_EQ(first.prefs().GetInt("userID", 0), 1);
+    EXPECT_EQ(first.prefs().GetInt("userage", 0), 25);
+    EXPECT_FALSE(ADScript::Instance()->ChildDirected()) << "25 is no child";
+    EXPECT_TRUE(GamePlayManager::Instance()->enabled());
+  }
+
+  GameDriver second(options);
+  ASSERT_TRUE(second.booted());
+  EXPECT_EQ(Dumped(second.Play("settle\ndump"), "panels"), R"(["Home"])") << "asked once only";
+  EXPECT_EQ(second.Play("click Canvas/Panels/Home/Play\nsettle"), "") << "the home screen takes the player on";
+  EXPECT_EQ(GamePlayManager::Instance()->State(), State::CourseHandle) << "the first game's tutorial shot";
 }
 
 const char* kOfferTheUnlock =

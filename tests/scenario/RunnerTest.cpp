@@ -81,6 +81,7 @@ TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
 }
 
 TEST_F(RunnerTest, StoredKeysGivenOnTheCommandLineReachTheStore) {
+  runner_.ageGatePassed = false;  // the dump lists exactly the keys given here
   const Run run = Play("dump\n", "--headless --pref MONEY=i:700 --pref SPEED=f:1.5 --pref 0=s:2,4 --pref MONEY=i:800");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 1u) << run.err;

@@ -16,7 +16,6 @@
 #include "platform/resources/Resources.h"
 #include "support/GameDriver.h"
 #include "support/TestFiles.h"
-#include "ui/Agreement.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
@@ -50,13 +49,10 @@ void StoreBoard(qv::PreferenceStore& prefs) {
 TEST(StartUpTest, AFirstLaunchOpensTheHomeScreenWithTheAgeGateAndCountsTheOpeningOnce) {
   DriverOptions options;
   options.diskStore = true;
+  options.ageGatePassed = false;
   GameDriver first(options);
   ASSERT_TRUE(first.booted());
-  // The scene does not place the age gate yet: one made here stands in for
-  // it, so that its opening can be seen.
   GameUIManager& ui = *GameUIManager::Instance();
-  qv::GameObject& gate = first.scene().CreateObject("AgeGate");
-  ui.m_Agree = gate.AddComponent<Agreement>();
 
   first.RunFrames(1);
   EXPECT_FALSE(BoardShown()) << "no board was saved, so none stands behind the loading bar";

@@ -24,10 +24,10 @@ GameDriver::GameDriver(DriverOptions options) {
   app_ = std::make_unique<GameApp>(engine);
   app_->engine().log.SetEcho(false);
   app_->engine().log.SetCapture(true);
-  if (options.storedData) {
-    options.storedData(prefs());
-    prefs().Save();
-  }
+  // The age gate's key first: stored data a test brings may say otherwise.
+  if (options.ageGatePassed) prefs().SetInt("userID", 1);
+  if (options.storedData) options.storedData(prefs());
+  prefs().Save();
   booted_ = app_->Boot(options.scene);
   if (booted_ && options.startMode) DeveloperStart::AddTo(scene(), *options.startMode);
 }

@@ -29,6 +29,10 @@ struct DriverOptions {
   // Written into the store before the scene is loaded, as stored data a
   // player would bring.
   std::function<void(qv::PreferenceStore&)> storedData;
+  // The player passed the age gate of the first launch (its stored key is
+  // written before storedData), as on every launch after it; false: the
+  // first launch asks for the age over the home screen.
+  bool ageGatePassed = true;
   // Begins a game of this mode as soon as loading has finished, as the
   // developer start of the command line does.
   std::optional<int> startMode;

@@ -38,12 +38,18 @@ class RunnerProcess {
 
   explicit RunnerProcess(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+  // The installation's player passed the age gate of its first launch (each
+  // launch stores its key through --pref); false: a first launch asks for
+  // the age over the home screen.
+  bool ageGatePassed = true;
+
   // The script is written to FOLDER/play.txt; flags come before --seed 5 and the data folder.
   Run Play(const std::string& script, const std::string& flags = "--headless") const {
     const auto out = folder_ / "out.txt";
     const auto err = folder_ / "err.txt";
     qv::test::WriteBytes(scriptFile(), script);
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex " + flags +
+                                (ageGatePassed ? " --pref userID=i:1" : "") +
                                 " --seed 5 --data-dir " + dataDir().string() + " --script " + scriptFile().string() +
                                 " >" + out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
