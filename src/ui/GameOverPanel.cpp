@@ -112,16 +112,8 @@ void GameOverPanel::OnClickGameOverDoubleMoney() {
 void GameOverPanel::NumAnim(bool isDouble, int num) {
   m_isPlayingNumAnim = isDouble ? kBalanceAndEarned : kBalance;
   m_addMoney = num;
-  StopCount();
   // No amount to pace the count by: the final figures at once.
-  if (num <= 0) {
-    setMoneyText();
-    return;
-  }
-  // The first coin counts at once, then one every 1/num s.
-  if (CountOneCoin()) {
-    m_CountUp = engine().routines.Every(1.0f / static_cast<float>(num), [this] { return CountOneCoin(); }, this);
-  }
+  if (!m_CountUp.Start(*this, num, [this] { return CountOneCoin(); })) setMoneyText();
 }
 
 bool GameOverPanel::CountOneCoin() {
@@ -135,16 +127,11 @@ bool GameOverPanel::CountOneCoin() {
   return true;
 }
 
-void GameOverPanel::StopCount() {
-  engine().routines.Stop(m_CountUp);
-  m_CountUp = 0;
-}
-
 void GameOverPanel::OnFrame() {
   if (m_isPlayingNumAnim == kNoCount || !engine().input.GetPointerDown()) return;
   m_isPlayingNumAnim = kNoCount;
   setMoneyText();
-  StopCount();
+  m_CountUp.Stop();
 }
 
 void GameOverPanel::CloseWatchBtn() { SetShown(m_WatchMoneyBtn, false); }

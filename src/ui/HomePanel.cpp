@@ -82,16 +82,10 @@ void HomePanel::CloseWatchBtn() {
 void HomePanel::NumAnim(int num) {
   m_addMoney = num;
   m_isNumAnim = true;
-  StopCount();
   // No amount to pace the count by: the balance at once.
-  if (num <= 0) {
+  if (!m_CountUp.Start(*this, num, [this] { return CountOneCoin(); })) {
     m_isNumAnim = false;
     ShowFigures();
-    return;
-  }
-  // The first coin counts at once, then one every 1/num s.
-  if (CountOneCoin()) {
-    m_CountUp = engine().routines.Every(1.0f / static_cast<float>(num), [this] { return CountOneCoin(); }, this);
   }
 }
 
@@ -105,16 +99,11 @@ bool HomePanel::CountOneCoin() {
   return true;
 }
 
-void HomePanel::StopCount() {
-  engine().routines.Stop(m_CountUp);
-  m_CountUp = 0;
-}
-
 void HomePanel::OnFrame() {
   if (!m_isNumAnim || !engine().input.GetPointerDown()) return;
   m_isNumAnim = false;
   ShowFigures();
-  StopCount();
+  m_CountUp.Stop();
 }
 
 qv::Vec2 HomePanel::GetCoinPos() const { return m_coin ? m_coin->worldPosition() : qv::Vec2{}; }

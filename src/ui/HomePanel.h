@@ -4,8 +4,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/time/Routines.h"
 #include "platform/ui/Text.h"
+#include "ui/CoinCountUp.h"
 #include "ui/GameShow.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
@@ -59,9 +59,8 @@ class HomePanel : public GameShow {
  private:
   // One coin of the count-up; false once the balance is reached.
   bool CountOneCoin();
-  void StopCount();
   void ShowFigures();
   void DrawAttention();
 
-  qv::RoutineId m_CountUp = 0;
+  CoinCountUp m_CountUp;
 };

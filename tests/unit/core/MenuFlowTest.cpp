@@ -29,12 +29,6 @@ class MenuFlowTest : public GameFlowFixture {
     data_->m_SkinListState = {{SkinType::Wooden, true}, {SkinType::DAY, false}};
   }
 
-  static SkinInfo Skin(SkinType type, int price) {
-    SkinInfo skin;
-    skin.m_Type = type;
-    skin.m_Price = price;
-    return skin;
-  }
   int StoredInt(std::string_view key) { return engine_.prefs().GetInt(key, -1); }
 
   GameObject& prompt_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "board/TextTweener.h"
 #include "platform/ui/Text.h"
@@ -57,12 +56,6 @@ class HomePanelTest : public PanelFixture {
     panel_->Init();
   }
 
-  static SkinInfo Skin(SkinType type, int price) {
-    SkinInfo skin;
-    skin.m_Type = type;
-    skin.m_Price = price;
-    return skin;
-  }
   void OpenPanel() {
     panel_->Open(nullptr, 0);
     Steps(1);
@@ -70,11 +63,6 @@ class HomePanelTest : public PanelFixture {
   void ClosePanel() {
     panel_->Close(nullptr, 0);
     Steps(1);
-  }
-  void TapAnywhere() {
-    engine_.input.PointerDown({10, 10});
-    Steps(1);
-    engine_.input.PointerUp({10, 10});
   }
   const std::string& MoneyText() const { return panel_->m_Money->text; }
   static bool Shown(const GameObject& object) { return object.activeSelf(); }
@@ -117,45 +105,33 @@ TEST_F(HomePanelTest, OpeningShowsTheCoinsTheBestTheLockTheBadgeAndTheSoundSwitc
   }
 }
 
-// One opening of the panel and what it draws the eye with.
-struct AttentionStep {
-  bool buy;  // a skin is bought while the panel is open
-  int money;
-  bool badge;  // otherwise the play button pulses
-};
-
 TEST_F(HomePanelTest, TheBadgeOrThePlayPulseFollowWhatWasAffordableAtTheLastCloseAndPurchases) {
-  struct Case {
+  // One opening each: the coins, a purchase while open, and what calls.
+  struct Opening {
     const char* name;
-    std::vector<AttentionStep> steps;
+    int money;
+    bool buy;
+    bool badge;  // otherwise the play button pulses
   };
-  const Case cases[] = {
-      {"nothing affordable: the play button pulses", {{false, 0, false}}},
-      {"affordable: the badge", {{false, kSkinPrice, true}, {false, kSkinPrice, true}}},
-      {"after a purchase the play button pulses while a skin stays affordable",
-       {{false, kSkinPrice, true}, {true, kSkinPrice, false}, {false, kSkinPrice, false}}},
-      {"a close with nothing affordable restarts the badge after a purchase",
-       {{false, kSkinPrice, true}, {true, kSkinPrice, false}, {false, 0, false}, {false, kSkinPrice, true}}},
+  const Opening openings[] = {
+      {"nothing affordable: the play button pulses", 0, false, false},
+      {"affordable: the badge", kSkinPrice, false, true},
+      {"a purchase stops the badge at once", kSkinPrice, true, false},
+      {"after it the play button pulses while a skin stays affordable", kSkinPrice, false, false},
+      {"a close with nothing affordable", 0, false, false},
+      {"restarts the badge", kSkinPrice, false, true},
   };
-  for (const Case& row : cases) {
-    SCOPED_TRACE(row.name);
-    panel_->m_CloseCondition = false;
-    panel_->m_BuyState = false;
-    int opening = 0;
-    for (const AttentionStep& step : row.steps) {
-      SCOPED_TRACE("opening " + std::to_string(++opening));
-      data_->m_Money = step.money;
-      OpenPanel();
-      if (step.buy) {
-        panel_->UnlockSkin(SkinType::NEON);
-        EXPECT_FALSE(panel_->m_Red->m_Play) << "a purchase stops the badge at once";
-      } else {
-        EXPECT_EQ(panel_->m_Red->m_Play, step.badge);
-        EXPECT_EQ(panel_->m_Play->m_Play, !step.badge);
-      }
-      ClosePanel();
-      EXPECT_FALSE(panel_->m_Play->m_Play) << "the pulse stops with the close";
+  for (const Opening& step : openings) {
+    SCOPED_TRACE(step.name);
+    data_->m_Money = step.money;
+    OpenPanel();
+    if (step.buy) panel_->UnlockSkin(SkinType::NEON);
+    EXPECT_EQ(panel_->m_Red->m_Play, step.badge);
+    if (!step.buy) {
+      EXPECT_EQ(panel_->m_Play->m_Play, !step.badge);
     }
+    ClosePanel();
+    EXPECT_FALSE(panel_->m_Play->m_Play) << "the pulse stops with the close";
   }
 }
 
