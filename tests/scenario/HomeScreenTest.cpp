@@ -151,7 +151,8 @@ TEST(HomeScreenTest, TheStoreBadgeCallsForAnAffordableSkinUntilOneIsBoughtThenTh
   GameManager::Instance()->UnlockSkin(SkinType::DAY, 150);
   ASSERT_EQ(GameDataManager::Instance()->Money(), 300);
   ExpectAttention(AttentionOnHome(driver), {true, false, false});
-  EXPECT_EQ(driver.Get<qv::Text>(std::string(kHome) + "Coins/Money")->text, "300") << "the open panel shows the payment";
+  EXPECT_EQ(driver.Get<qv::Text>(std::string(kHome) + "Coins/Money")->text, "300")
+      << "the open panel shows the payment";
 
   // A game and back: the other skin is still affordable, yet after the
   // purchase the play button is what calls.

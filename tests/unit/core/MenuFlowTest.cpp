@@ -37,16 +37,19 @@ class MenuFlowTest : public GameFlowFixture {
 TEST_F(MenuFlowTest, EachSwitchSetsItsSettingStoresItAtOnceAndRefreshesTheOpenPanel) {
   struct Case {
     const char* name;
-    void (GameManager::*toggle)();
+    void (*toggle)(GameManager&);
     std::string_view key;
     bool value;
     const char* event;
   };
+  // The switch pressed, as a plain function: the flow's own operations.
   const Case cases[] = {
-      {"sound off", &GameManager::GameNoAudio, StoredKeys::C_AUDIO, false, "Button_2:Sound"},
-      {"sound on", &GameManager::GameAudio, StoredKeys::C_AUDIO, true, "Button_2:Sound"},
-      {"vibration off", &GameManager::GameNOPhoneShake, StoredKeys::C_PHONESHAKE, false, "Button_2:Shock"},
-      {"vibration on", &GameManager::GamePhoneShake, StoredKeys::C_PHONESHAKE, true, "Button_2:Shock"},
+      {"sound off", [](GameManager& flow) { flow.GameNoAudio(); }, StoredKeys::C_AUDIO, false, "Button_2:Sound"},
+      {"sound on", [](GameManager& flow) { flow.GameAudio(); }, StoredKeys::C_AUDIO, true, "Button_2:Sound"},
+      {"vibration off", [](GameManager& flow) { flow.GameNOPhoneShake(); }, StoredKeys::C_PHONESHAKE, false,
+       "Button_2:Shock"},
+      {"vibration on", [](GameManager& flow) { flow.GamePhoneShake(); }, StoredKeys::C_PHONESHAKE, true,
+       "Button_2:Shock"},
   };
   for (const Case& row : cases) {
     for (const State state : {State::None, State::GameOver, State::Pause}) {
@@ -59,7 +62,7 @@ TEST_F(MenuFlowTest, EachSwitchSetsItsSettingStoresItAtOnceAndRefreshesTheOpenPa
       data_->m_Audio = data_->m_PhoneShake = !row.value;
       engine_.log.ClearCaptured();
 
-      (flow_->*row.toggle)();
+      row.toggle(*flow_);
       const bool setting = row.key == StoredKeys::C_AUDIO ? data_->Audio() : data_->PhoneShake();
       EXPECT_EQ(setting, row.value);
       EXPECT_EQ(StoredInt(row.key), row.value ? 1 : 0) << "stored at once";
