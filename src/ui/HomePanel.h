@@ -16,10 +16,6 @@
 // Its buttons are bound in the scene to the game flow and the router. After a
 // video paid coins the coin display counts up to the new balance; a tap
 // anywhere shows it at once.
-//
-// Later: the level-mode button (Modes/Levels) and its lock stay hidden in the
-// scene until the router's level-mode entry (the level select and the unlock
-// offer) is there to bind them to.
 class HomePanel : public GameShow {
  public:
   qv::Ref<qv::GameObject> m_Audio;    // sound-on switch

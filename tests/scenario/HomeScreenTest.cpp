@@ -75,6 +75,36 @@ TEST(HomeScreenTest, EachModeStartsFromTheHomeScreenWithItsOwnEvents) {
   }
 }
 
+TEST(HomeScreenTest, TheLevelModeButtonOffersTheUnlockThroughItsLockWhileTheModeIsLocked) {
+  struct Case {
+    const char* name;
+    int levelUnlock;
+    const char* click;  // under the home panel
+    bool offered;       // the unlock dialog opens over the home screen
+  };
+  const Case cases[] = {
+      {"locked, with the coins: the lock offers the unlock", 0, "Modes/Levels/Lock", true},
+      {"unlocked: no lock, the home screen stays while there is no level select", 1, "Modes/Levels", false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    DriverOptions options;
+    options.storedData = [&row](qv::PreferenceStore& prefs) {
+      prefs.SetInt(StoredKeys::C_HARDUNLOCK, row.levelUnlock);
+      prefs.SetInt(StoredKeys::C_MONEY, 600);
+    };
+    GameDriver driver(options);
+    ASSERT_TRUE(driver.booted());
+    driver.Settle();
+    EXPECT_EQ(driver.Find(std::string(kHome) + "Modes/Levels/Lock")->activeSelf(), row.levelUnlock == 0);
+    EXPECT_EQ(driver.Play(std::string("click ") + kHome + row.click + "\nsettle"), "");
+    const GameUIManager& ui = *GameUIManager::Instance();
+    EXPECT_EQ(ui.ISMessagePanel(), row.offered);
+    EXPECT_TRUE(ui.IsHomeState());
+    EXPECT_EQ(GameDataManager::Instance()->Money(), 600) << "nothing is paid before the player agrees";
+  }
+}
+
 TEST(HomeScreenTest, TheSwitchesTurnedOnTheHomeScreenAreKeptAndObeyedAfterARelaunch) {
   qv::test::TempFolder folder;
   const qv::test::RunnerProcess game(folder.path());
