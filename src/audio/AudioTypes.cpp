@@ -1,6 +1,8 @@
 #include "audio/AudioTypes.h"
 
 #include "audio/AudioManager.h"
+#include "audio/ButtonSound.h"
+#include "audio/OnEnableSound.h"
 #include "platform/scene/TypeRegistry.h"
 
 void RegisterAudioTypes(qv::TypeRegistry& types) {
@@ -14,4 +16,6 @@ void RegisterAudioTypes(qv::TypeRegistry& types) {
       .Field("m_Fail", &AudioManager::m_Fail)
       .Field("m_Caidai", &AudioManager::m_Caidai)
       .Field("m_Shoot", &AudioManager::m_Shoot);
+  types.Register<ButtonSound>("ButtonSound");
+  types.Register<OnEnableSound>("OnEnableSound");
 }
