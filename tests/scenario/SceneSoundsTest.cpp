@@ -18,12 +18,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string PathOf(const qv::GameObject& object) {
-  std::string path = object.name();
-  for (const qv::GameObject* up = object.parent(); up && up->parent(); up = up->parent()) path = up->name() + "/" + path;
-  return path;
-}
-
 std::vector<std::string> PlayedSince(const qv::Audio& audio, size_t before) {
   return {audio.clipsPlayed().begin() + static_cast<long>(before), audio.clipsPlayed().end()};
 }
@@ -49,7 +43,7 @@ TEST(SceneSoundsTest, EveryButtonOfTheSceneAndItsPanelsClicks) {
   ASSERT_FALSE(buttons.empty());
   for (const qv::Button* button : buttons) {
     EXPECT_NE(button->gameObject().GetComponent<ButtonSound>(), nullptr)
-        << PathOf(button->gameObject()) << " has no click sound";
+        << button->gameObject().Path() << " has no click sound";
   }
 }
 
