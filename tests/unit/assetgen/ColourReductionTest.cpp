@@ -64,7 +64,9 @@ TEST(ColourReduction, KeepsAtMostTheColoursAskedForEachNearItsOwn) {
     }
     // 256 colours for the 4096 opaque ones of the ramps leave each channel a
     // few steps off.
-    if (most == 256) EXPECT_LE(worst, 12);
+    if (most == 256) {
+      EXPECT_LE(worst, 12);
+    }
   }
 }
 
