@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "assetgen/ColourReduction.h"
 #include "assetgen/Painter.h"
 #include "assetgen/PngFile.h"
 #include "assetgen/Synth.h"
@@ -40,6 +41,7 @@ void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diag
       continue;
     }
     const SurfacePtr surface = ToSurface(*image);
+    if (surface && picture.colours > 0) ReduceColours(*surface, picture.colours);
     const auto png = EncodePng(surface.get());
     if (!png) {
       diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + SDL_GetError());

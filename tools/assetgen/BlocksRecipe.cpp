@@ -101,10 +101,12 @@ void ReadBlocksRecipe(const Fields& recipe, Recipes& recipes) {
   const auto numberFields = recipe.Object("number");
   const TileStyle tile = tileFields ? ReadTileStyle(*tileFields) : TileStyle{};
   const NumberStyle number = numberFields ? ReadNumberStyle(*numberFields) : NumberStyle{};
+  const int colours = ReadColours(recipe);
   for (const Fields& block : recipe.Objects("blocks")) {
     Picture picture = MakeBlock(block, tile, number, static_cast<float>(size), font);
     picture.recipe = recipe.File();
     picture.width = picture.height = size;
+    picture.colours = colours;
     picture.output = OutputPath(block, "value", folder, picture.output);
     if (!picture.output.empty()) recipes.pictures.push_back(std::move(picture));
   }

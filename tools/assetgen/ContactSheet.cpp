@@ -18,7 +18,7 @@ constexpr int kBlock = 80;      // a block's cell on the sheet
 constexpr int kRow = 200;       // a skin's row
 constexpr int kGap = 8;
 constexpr int kLabel = 150;     // the skin's name
-const char* const kLarge[] = {"bg", "board_tray", "panel", "store"};
+const char* const kLarge[] = {"bg", "board_tray", "dialog", "store"};
 
 SurfacePtr Load(const fs::path& file) {
   SurfacePtr loaded(IMG_Load(file.string().c_str()));

@@ -1,6 +1,6 @@
 #pragma once
 // One picture for reviewing every baked skin side by side: a row a skin with
-// its blocks 2 … 8192 and the bonus block, its background, tray and panel.
+// its blocks 2 … 8192 and the bonus block, its background, tray and dialog panel.
 
 #include <filesystem>
 

@@ -58,6 +58,7 @@ struct Picture {
   std::string output;  // relative to the output folder, with extension
   int width = 0, height = 0;
   std::vector<Layer> layers;
+  int colours = 0;  // the most colours the file keeps (4 to 256); 0 keeps every one
 };
 
 }  // namespace qv::assetgen

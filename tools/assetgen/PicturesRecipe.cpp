@@ -18,6 +18,7 @@ void ReadPicturesRecipe(const Fields& recipe, Recipes& recipes) {
     picture.width = entry.IntegerIn("width", 1, kMaxPictureSide);
     picture.height = entry.IntegerIn("height", 1, kMaxPictureSide);
     picture.layers = ParseLayers(entry, picture.width, picture.height, true);
+    picture.colours = ReadColours(entry);
     if (!picture.output.empty()) recipes.pictures.push_back(std::move(picture));
   }
 }

@@ -70,4 +70,6 @@ std::string OutputPath(const Fields& owner, std::string_view key, const std::str
   return path.lexically_normal().generic_string();
 }
 
+int ReadColours(const Fields& owner) { return owner.Has("colours") ? owner.IntegerIn("colours", 4, 256) : 0; }
+
 }  // namespace qv::assetgen

@@ -37,6 +37,10 @@ void ReadPicturesRecipe(const Fields& recipe, Recipes& recipes);
 void ReadBlocksRecipe(const Fields& recipe, Recipes& recipes);
 void ReadSoundsRecipe(const Fields& recipe, Recipes& recipes);
 
+// The optional "colours" of a picture: the most colours its file keeps, 4 to
+// 256; 0 (keep every colour) when absent.
+int ReadColours(const Fields& owner);
+
 // A relative path that cannot climb out of the folder it is taken in.
 bool StaysInside(const std::filesystem::path& relative);
 // "folder/name.png" (or another extension), or an error and empty when the name would leave the output folder.
