@@ -1,8 +1,12 @@
 #include "assetgen/Baker.h"
 
+#include <array>
+
 #include <algorithm>
 #include <map>
 
+#include "assetgen/FontSubset.h"
+#include "assetgen/GameGlyphs.h"
 #include "assetgen/Painter.h"
 #include "assetgen/PngFile.h"
 #include "assetgen/Synth.h"
@@ -24,6 +28,27 @@ void RejectDuplicateOutputs(const Recipes& recipes, Diagnostics& diagnostics) {
   for (const FontCopy& font : recipes.fonts) claim(font.output, font.recipe);
   for (const Picture& picture : recipes.pictures) claim(picture.output, picture.recipe);
   for (const Sound& sound : recipes.sounds) claim(sound.output, sound.recipe);
+}
+
+// A subset font keeps the characters of the game's texts: the data folder's
+// sheets, scenes and tables, and the recipes' own texts drawn into pictures.
+void WriteFonts(const Recipes& recipes, const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& tally) {
+  std::string glyphs;
+  if (std::any_of(recipes.fonts.begin(), recipes.fonts.end(), [](const FontCopy& font) { return font.subset; })) {
+    const std::array folders{settings.data, settings.recipes};
+    glyphs = GameGlyphs(folders, diagnostics);
+  }
+  for (const FontCopy& font : recipes.fonts) {
+    const fs::path target = settings.out / font.output;
+    if (!font.subset) {
+      tally.Add(CopyIfChanged(font.source, target, diagnostics));
+      continue;
+    }
+    fs::path scratch = target;
+    scratch += ".subset";
+    const auto bytes = SubsetFont({font.source, font.faceIndex, glyphs, scratch}, diagnostics);
+    tally.Add(bytes ? WriteIfChanged(target, *bytes, diagnostics) : WriteResult::Failed);
+  }
 }
 
 void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
@@ -86,10 +111,8 @@ bool Bake(const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& ta
   if (diagnostics.HasErrors()) return false;
 
   CopyTree(settings.data, settings.out, diagnostics, tally);
-  // Fonts first: the pictures set their text in the copied fonts.
-  for (const FontCopy& font : recipes.fonts) {
-    tally.Add(CopyIfChanged(font.source, settings.out / font.output, diagnostics));
-  }
+  // Fonts first: the pictures set their text in the baked fonts.
+  WriteFonts(recipes, settings, diagnostics, tally);
   DrawPictures(recipes, settings.out, diagnostics, tally);
   WriteSounds(recipes, settings.out, diagnostics, tally);
   return !diagnostics.HasErrors();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,67 @@ TEST_F(BakeRun, SoundsAreWrittenOnceAndTheSameByteForByte) {
   fs::remove_all(Out());
   ASSERT_TRUE(Run());
   EXPECT_EQ(ReadBytes(wav), firstBytes);
+}
+
+// The baked font is read back through SDL_ttf, as the game reads it.
+class SubsetFontBake : public BakeRun {
+ protected:
+  static constexpr const char* kSource = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+
+  void SetUp() override {
+    BakeRun::SetUp();
+    Write(Recipes() / "fonts.json", std::string(R"({"kind": "fonts", "fonts": [{"source": ")") + kSource +
+                                        R"(", "out": "Fonts/Latin.ttf", "subset": true}]})");
+    // A sheet text deep in the data tree, and a text a recipe draws into a picture.
+    fs::create_directories(Data() / "Json");
+    Write(Data() / "Json" / "Sheet1.json", R"({"Data": [{"Key": "a", "En": "Caf\u00e9", "Fr": ["na\u00efve"]}]})");
+    Write(Recipes() / "label.json", R"({"kind": "pictures", "folder": "UI/Test", "pictures": [
+      {"name": "label", "width": 40, "height": 20, "layers": [
+        {"shape": "text", "text": "Stra\u00dfe", "font": "Fonts/Latin.ttf", "x": 0, "y": 0, "w": 40, "h": 20, "color": "#000000"}]}]})");
+  }
+
+  // Which of the code points the baked font draws, in order.
+  std::vector<bool> Provided(std::u32string_view points) const {
+    const TtfSession ttf;
+    TTF_Font* font = TTF_OpenFont((Out() / "Fonts" / "Latin.ttf").string().c_str(), 20);
+    std::vector<bool> provided;
+    if (font == nullptr) return provided;
+    for (char32_t point : points) provided.push_back(TTF_GlyphIsProvided32(font, point) != 0);
+    TTF_CloseFont(font);
+    return provided;
+  }
+};
+
+TEST_F(SubsetFontBake, KeepsTheCharactersOfEveryTextAndDropsTheRest) {
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  // Printable ASCII always; é and ï from the sheet, ß from the recipe; ü, ñ
+  // and € are in the whole font but in no text.
+  const std::vector<bool> expected{true, true, true, true, true, true, true, false, false, false};
+  EXPECT_EQ(Provided(U"A~ 0\u00e9\u00ef\u00df\u00fc\u00f1\u20ac"), expected);
+  EXPECT_LT(fs::file_size(Out() / "Fonts" / "Latin.ttf"), fs::file_size(kSource) / 2);
+}
+
+TEST_F(SubsetFontBake, ANewTextGrowsTheFontAndTheBytesAreStable) {
+  ASSERT_TRUE(Run());
+  const auto first = ReadBytes(Out() / "Fonts" / "Latin.ttf");
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(tally_.written, 0);
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(Out() / "Fonts" / "Latin.ttf"), first);
+
+  Write(Data() / "Json" / "Sheet2.json", R"({"Data": [{"Key": "b", "En": "\u00fcber"}]})");
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Provided(U"\u00fc"), std::vector<bool>{true});
+  EXPECT_NE(ReadBytes(Out() / "Fonts" / "Latin.ttf"), first);
+}
+
+TEST_F(SubsetFontBake, ADataFileThatIsNotJsonIsNamedSinceItsTextsWouldGoMissing) {
+  Write(Data() / "Json" / "Broken.json", R"({"Data": [)");
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(diagnostics_.Lines().size(), 1u);
+  EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr("Broken.json"));
 }
 
 TEST(CommandLine, NeedsAllThreeFolders) {
