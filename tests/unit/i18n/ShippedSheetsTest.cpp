@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assetgen/SdlHandles.h"
 #include "data/ReadJson.h"
 #include "i18n/LabelFormat.h"
 #include "i18n/LocalizationData.h"
@@ -124,14 +125,6 @@ TEST(ShippedSheetsTest, EveryLabelOfTheSceneAndTemplatesHasItsKeyInItsSheet) {
   }
 }
 
-class TtfSession {
- public:
-  TtfSession() { EXPECT_EQ(TTF_Init(), 0) << TTF_GetError(); }
-  ~TtfSession() { TTF_Quit(); }
-  TtfSession(const TtfSession&) = delete;
-  TtfSession& operator=(const TtfSession&) = delete;
-};
-
 // The fonts are cut down to the characters of the game's texts when they are
 // baked: a text that gained a character the bake missed would draw a box.
 TEST(ShippedSheetsTest, EveryCharacterOfEveryTextHasAGlyphInTheFaceThatDrawsIt) {
@@ -146,7 +139,8 @@ TEST(ShippedSheetsTest, EveryCharacterOfEveryTextHasAGlyphInTheFaceThatDrawsIt) 
   for (const auto& [file, doc] : ShippedSceneFiles()) CollectWidgetTexts(doc, file, texts);
   ASSERT_FALSE(texts.empty());
 
-  const TtfSession ttf;
+  const qv::assetgen::TtfSession ttf;
+  ASSERT_TRUE(ttf.Ok()) << TTF_GetError();
   qv::Log log;
   log.SetEcho(false);
   qv::Resources resources(log, qv::Resources::BesideExecutable());
