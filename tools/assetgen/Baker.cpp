@@ -8,6 +8,7 @@
 #include "assetgen/FontSubset.h"
 #include "assetgen/GameGlyphs.h"
 #include "assetgen/Painter.h"
+#include "assetgen/ParallelFor.h"
 #include "assetgen/PngFile.h"
 #include "assetgen/Synth.h"
 #include "assetgen/WavFile.h"
@@ -57,21 +58,29 @@ void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diag
     diagnostics.Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     return;
   }
+  // Drawing shares the fonts and runs in turn; encoding at zlib's best
+  // compression is most of a bake's time and runs on every core.
   Painter painter(out, diagnostics);
-  for (const Picture& picture : recipes.pictures) {
-    const auto image = painter.Draw(picture);
-    if (!image) {
+  std::vector<std::optional<Image>> images;
+  for (const Picture& picture : recipes.pictures) images.push_back(painter.Draw(picture));
+  std::vector<std::optional<std::vector<std::uint8_t>>> pngs(images.size());
+  std::vector<std::string> problems(images.size());
+  ParallelFor(images.size(), [&](std::size_t i) {
+    if (!images[i]) return;
+    const SurfacePtr surface = ToSurface(*images[i]);
+    problems[i] = "no memory for the picture";
+    if (surface) pngs[i] = EncodePng(*surface, &problems[i]);
+    images[i].reset();
+  });
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const Picture& picture = recipes.pictures[i];
+    if (!pngs[i]) {
+      // A picture that could not be drawn has its error line already.
+      if (!problems[i].empty()) diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + problems[i]);
       tally.Add(WriteResult::Failed);
       continue;
     }
-    const SurfacePtr surface = ToSurface(*image);
-    const auto png = EncodePng(surface.get());
-    if (!png) {
-      diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + SDL_GetError());
-      tally.Add(WriteResult::Failed);
-      continue;
-    }
-    tally.Add(WriteIfChanged(out / picture.output, *png, diagnostics));
+    tally.Add(WriteIfChanged(out / picture.output, *pngs[i], diagnostics));
   }
 }
 
