@@ -6,6 +6,7 @@
 #include <map>
 
 #include "assetgen/FontSubset.h"
+#include "assetgen/OggFile.h"
 #include "assetgen/GameGlyphs.h"
 #include "assetgen/Painter.h"
 #include "assetgen/ParallelFor.h"
@@ -86,7 +87,15 @@ void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diag
 
 void WriteSounds(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
   for (const Sound& sound : recipes.sounds) {
-    tally.Add(WriteIfChanged(out / sound.output, EncodeWav(Synthesize(sound), sound.rate), diagnostics));
+    const std::vector<std::int16_t> samples = Synthesize(sound);
+    if (sound.format == SoundFormat::Wav) {
+      tally.Add(WriteIfChanged(out / sound.output, EncodeWav(samples, sound.rate), diagnostics));
+      continue;
+    }
+    std::string problem;
+    const auto ogg = EncodeOgg(samples, sound.rate, &problem);
+    if (!ogg) diagnostics.Error(sound.recipe + ": cannot encode '" + sound.output + "': " + problem);
+    tally.Add(ogg ? WriteIfChanged(out / sound.output, *ogg, diagnostics) : WriteResult::Failed);
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include "assetgen/Baker.h"
 #include "assetgen/SdlHandles.h"
+#include "assetgen/Synth.h"
 #include "support/TestFiles.h"
 
 namespace qv::assetgen {
@@ -136,6 +140,54 @@ TEST_F(BakeRun, SoundsAreWrittenOnceAndTheSameByteForByte) {
   fs::remove_all(Out());
   ASSERT_TRUE(Run());
   EXPECT_EQ(ReadBytes(wav), firstBytes);
+}
+
+// The samples of an Ogg Vorbis file, decoded as the game's mixer decodes it.
+std::vector<std::int16_t> DecodeOgg(const fs::path& file) {
+  OggVorbis_File ogg;
+  std::vector<std::int16_t> samples;
+  if (ov_fopen(file.string().c_str(), &ogg) != 0) return samples;
+  char buffer[4096];
+  int section = 0;
+  for (long got; (got = ov_read(&ogg, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+    const auto* read = reinterpret_cast<const std::int16_t*>(buffer);
+    samples.insert(samples.end(), read, read + got / 2);
+  }
+  ov_clear(&ogg);
+  return samples;
+}
+
+TEST_F(BakeRun, AnOggSoundKeepsItsLengthAndItsShapeAndIsTheSameByteForByte) {
+  constexpr const char* kRecipe = R"({"kind": "sounds", "folder": "Sounds", "sounds": [
+    {"name": "tune", "format": "ogg", "seconds": 1.5, "loop": true, "voices": [
+      {"wave": "triangle", "notes": "C4 E4 G4", "step": 0.5, "release": 0.05, "lowpass": 2000}]}]})";
+  Write(Recipes() / "sounds.json", kRecipe);
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  const fs::path ogg = Out() / "Sounds" / "tune.ogg";
+  const std::vector<std::int16_t> decoded = DecodeOgg(ogg);
+
+  Diagnostics diagnostics;
+  assetgen::Recipes recipes;
+  LoadRecipeText(kRecipe, "sounds.json", diagnostics, recipes);
+  ASSERT_EQ(recipes.sounds.size(), 1u);
+  const std::vector<std::int16_t> synthesized = Synthesize(recipes.sounds[0]);
+  // Sample for sample as long, so a loop stays in time; close to the
+  // original (a signal-to-noise ratio above 20 dB); a fraction of the WAV's bytes.
+  ASSERT_EQ(decoded.size(), synthesized.size());
+  double signal = 0;
+  double noise = 0;
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    signal += double(synthesized[i]) * synthesized[i];
+    noise += double(decoded[i] - synthesized[i]) * (decoded[i] - synthesized[i]);
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 20.0);
+  EXPECT_LT(fs::file_size(ogg), synthesized.size() * 2 / 4);
+
+  const auto firstBytes = ReadBytes(ogg);
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(ogg), firstBytes);
 }
 
 // The baked font is read back through SDL_ttf, as the game reads it.
