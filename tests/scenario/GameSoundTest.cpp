@@ -30,7 +30,7 @@ TEST_F(GameSoundTest, EveryClipTheSceneNamesIsBaked) {
   for (const std::string& clip : clips) {
     SCOPED_TRACE(clip);
     EXPECT_FALSE(clip.empty());
-    EXPECT_TRUE(driver_->engine().resources().Locate(clip, {".wav"}));
+    EXPECT_TRUE(driver_->engine().resources().Locate(clip, {".ogg", ".wav"}));
   }
 }
 

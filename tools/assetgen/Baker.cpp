@@ -1,10 +1,16 @@
 #include "assetgen/Baker.h"
 
+#include <array>
+
 #include <algorithm>
 #include <map>
 
 #include "assetgen/ColourReduction.h"
+#include "assetgen/FontSubset.h"
+#include "assetgen/GameGlyphs.h"
+#include "assetgen/OggFile.h"
 #include "assetgen/Painter.h"
+#include "assetgen/ParallelFor.h"
 #include "assetgen/PngFile.h"
 #include "assetgen/Synth.h"
 #include "assetgen/WavFile.h"
@@ -27,34 +33,72 @@ void RejectDuplicateOutputs(const Recipes& recipes, Diagnostics& diagnostics) {
   for (const Sound& sound : recipes.sounds) claim(sound.output, sound.recipe);
 }
 
+// A subset font keeps the characters of the game's texts: the data folder's
+// sheets, scenes and tables, and the recipes' own texts drawn into pictures.
+void WriteFonts(const Recipes& recipes, const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& tally) {
+  std::string glyphs;
+  if (std::any_of(recipes.fonts.begin(), recipes.fonts.end(), [](const FontCopy& font) { return font.subset; })) {
+    const std::array folders{settings.data, settings.recipes};
+    glyphs = GameGlyphs(folders, diagnostics);
+  }
+  for (const FontCopy& font : recipes.fonts) {
+    const fs::path target = settings.out / font.output;
+    if (!font.subset) {
+      tally.Add(CopyIfChanged(font.source, target, diagnostics));
+      continue;
+    }
+    fs::path scratch = target;
+    scratch += ".subset";
+    const auto bytes = SubsetFont({font.source, font.faceIndex, glyphs, scratch}, diagnostics);
+    tally.Add(bytes ? WriteIfChanged(target, *bytes, diagnostics) : WriteResult::Failed);
+  }
+}
+
 void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
   const TtfSession ttf;
   if (!ttf.Ok()) {
     diagnostics.Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     return;
   }
+  // Drawing shares the fonts and runs in turn; encoding at zlib's best
+  // compression is most of a bake's time and runs on every core.
   Painter painter(out, diagnostics);
-  for (const Picture& picture : recipes.pictures) {
-    const auto image = painter.Draw(picture);
-    if (!image) {
+  std::vector<std::optional<Image>> images;
+  for (const Picture& picture : recipes.pictures) images.push_back(painter.Draw(picture));
+  std::vector<std::optional<std::vector<std::uint8_t>>> pngs(images.size());
+  std::vector<std::string> problems(images.size());
+  ParallelFor(images.size(), [&](std::size_t i) {
+    if (!images[i]) return;
+    const SurfacePtr surface = ToSurface(*images[i]);
+    problems[i] = "no memory for the picture";
+    if (!surface) return;
+    if (recipes.pictures[i].colours > 0) ReduceColours(*surface, recipes.pictures[i].colours);
+    pngs[i] = EncodePng(*surface, &problems[i]);
+    images[i].reset();
+  });
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const Picture& picture = recipes.pictures[i];
+    if (!pngs[i]) {
+      // A picture that could not be drawn has its error line already.
+      if (!problems[i].empty()) diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + problems[i]);
       tally.Add(WriteResult::Failed);
       continue;
     }
-    const SurfacePtr surface = ToSurface(*image);
-    if (surface && picture.colours > 0) ReduceColours(*surface, picture.colours);
-    const auto png = EncodePng(surface.get());
-    if (!png) {
-      diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + SDL_GetError());
-      tally.Add(WriteResult::Failed);
-      continue;
-    }
-    tally.Add(WriteIfChanged(out / picture.output, *png, diagnostics));
+    tally.Add(WriteIfChanged(out / picture.output, *pngs[i], diagnostics));
   }
 }
 
 void WriteSounds(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
   for (const Sound& sound : recipes.sounds) {
-    tally.Add(WriteIfChanged(out / sound.output, EncodeWav(Synthesize(sound), sound.rate), diagnostics));
+    const std::vector<std::int16_t> samples = Synthesize(sound);
+    if (sound.format == SoundFormat::Wav) {
+      tally.Add(WriteIfChanged(out / sound.output, EncodeWav(samples, sound.rate), diagnostics));
+      continue;
+    }
+    std::string problem;
+    const auto ogg = EncodeOgg(samples, sound.rate, &problem);
+    if (!ogg) diagnostics.Error(sound.recipe + ": cannot encode '" + sound.output + "': " + problem);
+    tally.Add(ogg ? WriteIfChanged(out / sound.output, *ogg, diagnostics) : WriteResult::Failed);
   }
 }
 
@@ -88,10 +132,8 @@ bool Bake(const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& ta
   if (diagnostics.HasErrors()) return false;
 
   CopyTree(settings.data, settings.out, diagnostics, tally);
-  // Fonts first: the pictures set their text in the copied fonts.
-  for (const FontCopy& font : recipes.fonts) {
-    tally.Add(CopyIfChanged(font.source, settings.out / font.output, diagnostics));
-  }
+  // Fonts first: the pictures set their text in the baked fonts.
+  WriteFonts(recipes, settings, diagnostics, tally);
   DrawPictures(recipes, settings.out, diagnostics, tally);
   WriteSounds(recipes, settings.out, diagnostics, tally);
   return !diagnostics.HasErrors();

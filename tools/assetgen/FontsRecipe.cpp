@@ -21,7 +21,18 @@ void ReadFontsRecipe(const Fields& recipe, Recipes& recipes) {
       font.Fail("out", "\"" + output + "\" is not a file name inside the output folder");
       continue;
     }
-    recipes.fonts.push_back({recipe.File(), source, out.lexically_normal().generic_string()});
+    const nlohmann::json* subset = font.Raw("subset");
+    if (subset && !subset->is_boolean()) {
+      font.Fail("subset", "expected true or false");
+      continue;
+    }
+    const nlohmann::json* face = font.Raw("face");
+    if (face && !(face->is_number_integer() && face->get<long long>() >= 0 && face->get<long long>() <= 255)) {
+      font.Fail("face", "expected a whole number from 0 to 255");
+      continue;
+    }
+    recipes.fonts.push_back({recipe.File(), source, out.lexically_normal().generic_string(),
+                             face ? face->get<int>() : 0, subset && subset->get<bool>()});
   }
 }
 

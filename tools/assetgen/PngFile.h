@@ -1,8 +1,13 @@
 #pragma once
-// Turning a canvas into PNG bytes with SDL_image.
+// Turning a canvas into PNG bytes without waste: a palette (with the fewest
+// bits a pixel) where the picture has at most 256 colours, three channels
+// where it is opaque, four otherwise; zlib's best compression, keeping the
+// smaller of unfiltered and adaptively filtered rows. Lossless: the pixels
+// read back are exactly the canvas's. The same canvas gives the same bytes.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assetgen/Raster.h"
@@ -12,7 +17,7 @@ namespace qv::assetgen {
 
 // An RGBA32 surface with straight alpha.
 SurfacePtr ToSurface(const Image& image);
-// Nothing when SDL_image fails (the reason is in SDL_GetError).
-std::optional<std::vector<std::uint8_t>> EncodePng(SDL_Surface* surface);
+// Nothing, with the reason in `problem`, when libpng fails.
+std::optional<std::vector<std::uint8_t>> EncodePng(const SDL_Surface& rgba, std::string* problem = nullptr);
 
 }  // namespace qv::assetgen

@@ -1,5 +1,5 @@
 #pragma once
-// What the recipes ask for, once read: fonts to copy, pictures to draw and
+// What the recipes ask for, once read: fonts to copy or subset, pictures to draw and
 // sounds to synthesise.
 
 #include <filesystem>
@@ -17,6 +17,8 @@ struct FontCopy {
   std::string recipe;
   std::filesystem::path source;
   std::string output;  // relative to the output folder
+  int faceIndex = 0;   // the face taken from a collection (.ttc); a subset keeps only it
+  bool subset = false; // cut down to the characters the game's texts use
 };
 
 struct Recipes {

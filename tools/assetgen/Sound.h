@@ -1,6 +1,6 @@
 #pragma once
 // A sound to bake: voices of notes, mixed into one mono track and written as
-// 16-bit PCM.
+// 16-bit PCM, or as Ogg Vorbis for the music and the longer clips.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +10,7 @@
 namespace qv::assetgen {
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
+enum class SoundFormat { Wav, Ogg };
 
 // One struck note, or a chord of notes struck together.
 struct Note {
@@ -38,6 +39,7 @@ struct Sound {
   // The track repeats: what rings past its end sounds again at its start.
   bool loop = false;
   double peak = 0.8;   // the loudest sample, as a share of full scale
+  SoundFormat format = SoundFormat::Wav;
   std::vector<Voice> voices;
 };
 

@@ -98,6 +98,13 @@ Voice ReadVoice(const Fields& f) {
   return voice;
 }
 
+SoundFormat ReadFormat(const Fields& entry) {
+  const std::string format = entry.Text("format", "wav");
+  if (format == "ogg") return SoundFormat::Ogg;
+  if (format != "wav") entry.Fail("format", "unknown format \"" + format + "\" (wav or ogg)");
+  return SoundFormat::Wav;
+}
+
 bool ReadLoop(const Fields& entry) {
   const nlohmann::json* loop = entry.Raw("loop");
   if (loop == nullptr) return false;
@@ -143,6 +150,8 @@ void ReadSoundsRecipe(const Fields& recipe, Recipes& recipes) {
     sound.recipe = recipe.File();
     sound.rate = rate;
     sound.loop = ReadLoop(entry);
+    sound.format = ReadFormat(entry);
+    const char* extension = sound.format == SoundFormat::Ogg ? ".ogg" : ".wav";
     sound.seconds = entry.Number("seconds", 0);
     sound.peak = entry.Number("peak", static_cast<float>(sound.peak));
     if (sound.peak <= 0 || sound.peak > 1) entry.Fail("peak", "must be above 0 and at most 1");
@@ -154,13 +163,13 @@ void ReadSoundsRecipe(const Fields& recipe, Recipes& recipes) {
     const std::string name = entry.Text("name");
     const std::vector<int> transpose = ReadTranspose(entry);
     if (transpose.empty()) {
-      sound.output = OutputPath(entry, "name", folder, name, ".wav");
+      sound.output = OutputPath(entry, "name", folder, name, extension);
       if (!sound.output.empty()) recipes.sounds.push_back(std::move(sound));
       continue;
     }
     for (std::size_t i = 0; i < transpose.size(); ++i) {
       Sound step = Transposed(sound, transpose[i]);
-      step.output = OutputPath(entry, "name", folder, name + std::to_string(i + 1), ".wav");
+      step.output = OutputPath(entry, "name", folder, name + std::to_string(i + 1), extension);
       if (!step.output.empty()) recipes.sounds.push_back(std::move(step));
     }
   }

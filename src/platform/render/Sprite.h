@@ -6,27 +6,24 @@
 #include <string>
 
 #include "platform/math/Vec2.h"
+#include "platform/resources/SpritePixels.h"
 
 namespace qv {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// A picture: its pixels in memory (RGBA), its size in pixels, and its pivot as
-// a fraction of the size. The renderer uploads a texture on first draw.
+// A picture: its pixels (RGBA; a picture from a file decodes them on first
+// use), its size in pixels, and its pivot as a fraction of the size. The
+// renderer uploads a texture on first draw.
 struct Sprite {
   std::string name;  // the texture's name: the last part of its resource path
   std::string path;  // the resource path it was loaded from, empty for captures
-  SurfacePtr pixels;
+  SpritePixels pixels;
   Vec2 pivot{0.5f, 0.5f};
   // Every pixel fully opaque: drawn untinted by alpha, it needs no blending,
   // which the software renderer does at a fraction of the cost.
   bool opaque = false;
 
-  int width() const { return pixels ? pixels->w : 0; }
-  int height() const { return pixels ? pixels->h : 0; }
+  int width() const { return pixels.width(); }
+  int height() const { return pixels.height(); }
   Vec2 size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
 };
 

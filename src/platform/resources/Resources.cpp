@@ -6,19 +6,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/resources/PngHeader.h"
+
 namespace qv {
 namespace {
 
-// An RGBA32 surface whose every alpha byte is 255.
-bool IsOpaque(const SDL_Surface& rgba) {
-  const auto* rows = static_cast<const uint8_t*>(rgba.pixels);
-  for (int y = 0; y < rgba.h; ++y) {
-    const uint8_t* row = rows + static_cast<ptrdiff_t>(y) * rgba.pitch;
-    for (int x = 0; x < rgba.w; ++x) {
-      if (row[4 * x + 3] != 255) return false;
-    }
-  }
-  return true;
+// The file's pixels as RGBA32; none, with an error line, when the file
+// cannot be decoded after all (its header read well when it was loaded).
+SurfacePtr DecodePicture(Log& log, const std::filesystem::path& file) {
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!rgba) log.Error("Resources: cannot read picture " + file.string() + ": " + IMG_GetError());
+  return rgba;
 }
 
 }  // namespace
@@ -73,22 +72,21 @@ SpritePtr Resources::LoadSprite(std::string_view path, std::string* problem) {
     if (problem) *problem = "no such file";
     return nullptr;
   }
-  SurfacePtr loaded(IMG_Load(file->c_str()));
-  if (!loaded) {
+  // Only the header is read now; the pixels are decoded when first drawn.
+  std::string fault;
+  const std::optional<PngHeader> header = ReadPngHeader(*file, fault);
+  if (!header) {
     if (problem) {
-      *problem = std::string("cannot be decoded: ") + IMG_GetError();
+      *problem = "cannot be decoded: " + fault;
     } else {
-      log_->Error("Resources: cannot read picture " + file->string() + ": " + IMG_GetError());
+      log_->Error("Resources: cannot read picture " + file->string() + ": " + fault);
     }
     return nullptr;
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!sprite->pixels) {
-    if (problem) *problem = std::string("cannot be converted: ") + SDL_GetError();
-    return nullptr;
-  }
-  sprite->opaque = IsOpaque(*sprite->pixels);
+  sprite->pixels = SpritePixels([log = log_, file = *file] { return DecodePicture(*log, file); }, header->width,
+                                header->height);
+  sprite->opaque = header->opaque;
   sprite->path = key;
   const size_t slash = key.rfind('/');
   sprite->name = slash == std::string::npos ? key : key.substr(slash + 1);

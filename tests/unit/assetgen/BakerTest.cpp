@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <vorbis/vorbisfile.h>
+
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 
 #include "assetgen/Baker.h"
 #include "assetgen/SdlHandles.h"
+#include "assetgen/Synth.h"
 #include "support/TestFiles.h"
 
 namespace qv::assetgen {
@@ -135,6 +140,115 @@ TEST_F(BakeRun, SoundsAreWrittenOnceAndTheSameByteForByte) {
   fs::remove_all(Out());
   ASSERT_TRUE(Run());
   EXPECT_EQ(ReadBytes(wav), firstBytes);
+}
+
+// The samples of an Ogg Vorbis file, decoded as the game's mixer decodes it.
+std::vector<std::int16_t> DecodeOgg(const fs::path& file) {
+  OggVorbis_File ogg;
+  std::vector<std::int16_t> samples;
+  if (ov_fopen(file.string().c_str(), &ogg) != 0) return samples;
+  char buffer[4096];
+  int section = 0;
+  for (long got; (got = ov_read(&ogg, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+    const auto* read = reinterpret_cast<const std::int16_t*>(buffer);
+    samples.insert(samples.end(), read, read + got / 2);
+  }
+  ov_clear(&ogg);
+  return samples;
+}
+
+TEST_F(BakeRun, AnOggSoundKeepsItsLengthAndItsShapeAndIsTheSameByteForByte) {
+  constexpr const char* kRecipe = R"({"kind": "sounds", "folder": "Sounds", "sounds": [
+    {"name": "tune", "format": "ogg", "seconds": 1.5, "loop": true, "voices": [
+      {"wave": "triangle", "notes": "C4 E4 G4", "step": 0.5, "release": 0.05, "lowpass": 2000}]}]})";
+  Write(Recipes() / "sounds.json", kRecipe);
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  const fs::path ogg = Out() / "Sounds" / "tune.ogg";
+  const std::vector<std::int16_t> decoded = DecodeOgg(ogg);
+
+  Diagnostics diagnostics;
+  assetgen::Recipes recipes;
+  LoadRecipeText(kRecipe, "sounds.json", diagnostics, recipes);
+  ASSERT_EQ(recipes.sounds.size(), 1u);
+  const std::vector<std::int16_t> synthesized = Synthesize(recipes.sounds[0]);
+  // Sample for sample as long, so a loop stays in time; close to the
+  // original (a signal-to-noise ratio above 20 dB); a fraction of the WAV's bytes.
+  ASSERT_EQ(decoded.size(), synthesized.size());
+  double signal = 0;
+  double noise = 0;
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    signal += double(synthesized[i]) * synthesized[i];
+    noise += double(decoded[i] - synthesized[i]) * (decoded[i] - synthesized[i]);
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 20.0);
+  EXPECT_LT(fs::file_size(ogg), synthesized.size() * 2 / 4);
+
+  const auto firstBytes = ReadBytes(ogg);
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(ogg), firstBytes);
+}
+
+// The baked font is read back through SDL_ttf, as the game reads it.
+class SubsetFontBake : public BakeRun {
+ protected:
+  static constexpr const char* kSource = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+
+  void SetUp() override {
+    BakeRun::SetUp();
+    Write(Recipes() / "fonts.json", std::string(R"({"kind": "fonts", "fonts": [{"source": ")") + kSource +
+                                        R"(", "out": "Fonts/Latin.ttf", "subset": true}]})");
+    // A sheet text deep in the data tree, and a text a recipe draws into a picture.
+    fs::create_directories(Data() / "Json");
+    Write(Data() / "Json" / "Sheet1.json", R"({"Data": [{"Key": "a", "En": "Caf\u00e9", "Fr": ["na\u00efve"]}]})");
+    Write(Recipes() / "label.json", R"({"kind": "pictures", "folder": "UI/Test", "pictures": [
+      {"name": "label", "width": 40, "height": 20, "layers": [
+        {"shape": "text", "text": "Stra\u00dfe", "font": "Fonts/Latin.ttf", "x": 0, "y": 0, "w": 40, "h": 20, "color": "#000000"}]}]})");
+  }
+
+  // Which of the code points the baked font draws, in order.
+  std::vector<bool> Provided(std::u32string_view points) const {
+    const TtfSession ttf;
+    TTF_Font* font = TTF_OpenFont((Out() / "Fonts" / "Latin.ttf").string().c_str(), 20);
+    std::vector<bool> provided;
+    if (font == nullptr) return provided;
+    for (char32_t point : points) provided.push_back(TTF_GlyphIsProvided32(font, point) != 0);
+    TTF_CloseFont(font);
+    return provided;
+  }
+};
+
+TEST_F(SubsetFontBake, KeepsTheCharactersOfEveryTextAndDropsTheRest) {
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  // Printable ASCII always; é and ï from the sheet, ß from the recipe; ü, ñ
+  // and € are in the whole font but in no text.
+  const std::vector<bool> expected{true, true, true, true, true, true, true, false, false, false};
+  EXPECT_EQ(Provided(U"A~ 0\u00e9\u00ef\u00df\u00fc\u00f1\u20ac"), expected);
+  EXPECT_LT(fs::file_size(Out() / "Fonts" / "Latin.ttf"), fs::file_size(kSource) / 2);
+}
+
+TEST_F(SubsetFontBake, ANewTextGrowsTheFontAndTheBytesAreStable) {
+  ASSERT_TRUE(Run());
+  const auto first = ReadBytes(Out() / "Fonts" / "Latin.ttf");
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(tally_.written, 0);
+  fs::remove_all(Out());
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ReadBytes(Out() / "Fonts" / "Latin.ttf"), first);
+
+  Write(Data() / "Json" / "Sheet2.json", R"({"Data": [{"Key": "b", "En": "\u00fcber"}]})");
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(Provided(U"\u00fc"), std::vector<bool>{true});
+  EXPECT_NE(ReadBytes(Out() / "Fonts" / "Latin.ttf"), first);
+}
+
+TEST_F(SubsetFontBake, ADataFileThatIsNotJsonIsNamedSinceItsTextsWouldGoMissing) {
+  Write(Data() / "Json" / "Broken.json", R"({"Data": [)");
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(diagnostics_.Lines().size(), 1u);
+  EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr("Broken.json"));
 }
 
 TEST(CommandLine, NeedsAllThreeFolders) {

@@ -68,6 +68,33 @@ TEST(SoundRecipe, TokensPlaceNotesOnTheStepGrid) {
   EXPECT_DOUBLE_EQ(Length(sound), 2.5);
 }
 
+TEST(SoundRecipe, TheFormatChoosesTheEncodingAndTheFileEnding) {
+  const struct {
+    const char* format;  // the recipe's field, nothing when absent
+    SoundFormat expected;
+    const char* output;
+  } cases[] = {
+      {nullptr, SoundFormat::Wav, "Sounds/a.wav"},
+      {"wav", SoundFormat::Wav, "Sounds/a.wav"},
+      {"ogg", SoundFormat::Ogg, "Sounds/a.ogg"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format ? c.format : "absent");
+    const std::string format = c.format ? std::string(R"("format": ")") + c.format + "\", " : "";
+    const Recipes recipes = Read(R"({"kind": "sounds", "folder": "Sounds", "sounds": [{"name": "a", )" + format +
+                                 R"("voices": [{"wave": "sine", "step": 0.1, "notes": "A4"}]}]})");
+    ASSERT_THAT(recipes.sounds, SizeIs(1));
+    EXPECT_EQ(recipes.sounds[0].format, c.expected);
+    EXPECT_EQ(recipes.sounds[0].output, c.output);
+  }
+  // Every sound of a series takes the series' format.
+  const Recipes series = Read(R"({"kind": "sounds", "folder": "Sounds", "sounds": [{"name": "m", "format": "ogg",
+      "transpose": [0, 2], "voices": [{"wave": "sine", "step": 0.1, "notes": "A4"}]}]})");
+  ASSERT_THAT(series.sounds, SizeIs(2));
+  EXPECT_EQ(series.sounds[1].output, "Sounds/m2.ogg");
+  EXPECT_EQ(series.sounds[1].format, SoundFormat::Ogg);
+}
+
 TEST(SoundRecipe, ATransposedSeriesIsOneSoundAStepHigherEach) {
   const Recipes recipes = Read(R"({"kind": "sounds", "folder": "Sounds", "sounds": [{"name": "merge",
       "transpose": [0, 7, 12], "voices": [{"wave": "sine", "step": 0.2, "notes": "A4"}]}]})");

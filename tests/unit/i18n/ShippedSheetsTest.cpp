@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -8,9 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assetgen/SdlHandles.h"
 #include "data/ReadJson.h"
 #include "i18n/LabelFormat.h"
 #include "i18n/LocalizationData.h"
+#include "platform/log/Log.h"
+#include "platform/render/FontSet.h"
+#include "platform/render/Utf8.h"
 #include "platform/resources/Resources.h"
 #include "support/TestFiles.h"
 
@@ -38,17 +44,33 @@ void CollectLabels(const nlohmann::json& value, const std::string& file, std::ve
   }
 }
 
-std::vector<LabelUse> ShippedLabels() {
-  std::vector<LabelUse> labels;
+// Every scene and template file of the build's resources, by its path there.
+std::map<std::string, nlohmann::json> ShippedSceneFiles() {
+  std::map<std::string, nlohmann::json> files;
   const fs::path root = qv::Resources::BesideExecutable();
   for (const char* folder : {"Scenes", "Prefabs"}) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder)) {
       if (entry.path().extension() != ".json") continue;
-      const std::string file = fs::relative(entry.path(), root).string();
-      CollectLabels(nlohmann::json::parse(qv::test::ReadBytes(entry.path())), file, labels);
+      files.emplace(fs::relative(entry.path(), root).string(), nlohmann::json::parse(qv::test::ReadBytes(entry.path())));
     }
   }
+  return files;
+}
+
+std::vector<LabelUse> ShippedLabels() {
+  std::vector<LabelUse> labels;
+  for (const auto& [file, doc] : ShippedSceneFiles()) CollectLabels(doc, file, labels);
   return labels;
+}
+
+// The texts a scene or template sets on its text widgets directly.
+void CollectWidgetTexts(const nlohmann::json& value, const std::string& file, std::vector<std::pair<std::string, std::string>>& out) {
+  if (value.is_object()) {
+    if (const auto text = value.find("text"); text != value.end() && text->is_string()) out.emplace_back(file, *text);
+    for (const auto& [name, child] : value.items()) CollectWidgetTexts(child, file, out);
+  } else if (value.is_array()) {
+    for (const auto& child : value) CollectWidgetTexts(child, file, out);
+  }
 }
 
 // Every shipped sheet by index, read as the game reads it.
@@ -100,6 +122,43 @@ TEST(ShippedSheetsTest, EveryLabelOfTheSceneAndTemplatesHasItsKeyInItsSheet) {
       EXPECT_FALSE(record.En.empty() || record.Zh.empty() || record.ZhHant.empty());
     }
     EXPECT_TRUE(found) << "the sheet has no such key";
+  }
+}
+
+// The fonts are cut down to the characters of the game's texts when they are
+// baked: a text that gained a character the bake missed would draw a box.
+TEST(ShippedSheetsTest, EveryCharacterOfEveryTextHasAGlyphInTheFaceThatDrawsIt) {
+  std::vector<std::pair<std::string, std::string>> texts;  // where, text
+  for (const auto& [index, sheet] : ShippedSheets()) {
+    for (const LocalizationData& record : sheet.Data) {
+      for (const std::string* text : {&record.En, &record.Zh, &record.ZhHant}) {
+        texts.emplace_back("sheet " + std::to_string(index) + " key " + record.Key, *text);
+      }
+    }
+  }
+  for (const auto& [file, doc] : ShippedSceneFiles()) CollectWidgetTexts(doc, file, texts);
+  ASSERT_FALSE(texts.empty());
+
+  const qv::assetgen::TtfSession ttf;
+  ASSERT_TRUE(ttf.Ok()) << TTF_GetError();
+  qv::Log log;
+  log.SetEcho(false);
+  qv::Resources resources(log, qv::Resources::BesideExecutable());
+  qv::FontSet fonts(log, resources);
+  constexpr int kSize = 32;
+  for (const auto& [where, text] : texts) {
+    SCOPED_TRACE(where + ": " + text);
+    const std::u32string points = qv::DecodeUtf8(text);
+    for (const bool bold : {false, true}) {
+      const qv::FontSet::Face face = fonts.FaceFor(points, bold, kSize);
+      TTF_Font* font = fonts.Get(face, kSize);
+      ASSERT_NE(font, nullptr) << "the face that draws it cannot be opened";
+      std::string missing;
+      for (const char32_t point : points) {
+        if (point >= 0x20 && !TTF_GlyphIsProvided32(font, point)) missing += qv::EncodeUtf8(std::u32string(1, point));
+      }
+      EXPECT_EQ(missing, "") << (bold ? "bold" : "regular") << ": no glyph for these characters";
+    }
   }
 }
 

@@ -1,0 +1,87 @@
+// The baker's PNG writer: the smallest form a picture fits, and exactly its
+// pixels back when the game reads it.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <functional>
+
+#include "assetgen/PngFile.h"
+
+namespace qv::assetgen {
+namespace {
+
+using Fill = std::function<void(int x, int y, std::uint8_t* rgba)>;
+
+SurfacePtr Picture(int width, int height, const Fill& fill) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      fill(x, y, static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x);
+    }
+  }
+  return surface;
+}
+
+// Read back as the game's resources read a picture: decoded, then as RGBA32.
+SurfacePtr Decode(const std::vector<std::uint8_t>& png) {
+  SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+  const SurfacePtr loaded(IMG_Load_RW(stream, 1));
+  if (!loaded) return nullptr;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return false;
+  for (int y = 0; y < a.h; ++y) {
+    if (std::memcmp(static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch,
+                    static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch, static_cast<std::size_t>(a.w) * 4) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Set(std::uint8_t* p, int r, int g, int b, int a) {
+  p[0] = static_cast<std::uint8_t>(r);
+  p[1] = static_cast<std::uint8_t>(g);
+  p[2] = static_cast<std::uint8_t>(b);
+  p[3] = static_cast<std::uint8_t>(a);
+}
+
+TEST(PngFile, WritesTheSmallestFormThePictureFitsAndReadsBackExactly) {
+  // IHDR's colour type: 2 RGB, 3 palette, 6 RGBA.
+  struct Case {
+    const char* what;
+    int width;
+    Fill fill;
+    int colorType;
+    int bitDepth;
+  } cases[] = {
+      {"two colours", 37, [](int x, int y, std::uint8_t* p) { Set(p, (x + y) % 2 ? 255 : 0, 10, 20, 255); }, 3, 1},
+      {"one hole cut out", 20, [](int x, int y, std::uint8_t* p) { Set(p, 200, 100, 50, x == 3 && y == 4 ? 0 : 255); }, 3, 1},
+      {"sixteen soft edges", 33, [](int x, int, std::uint8_t* p) { Set(p, 90, 60, 30, (x % 16) * 17); }, 3, 4},
+      {"256 colours, some translucent", 64,
+       [](int x, int y, std::uint8_t* p) { Set(p, (x * 4) & 255, y % 4 * 60, 7, x < 8 ? 128 : 255); }, 3, 8},
+      {"257 opaque colours", 257, [](int x, int y, std::uint8_t* p) { Set(p, x % 256, x / 256 + y, 3, 255); }, 2, 8},
+      {"many colours, translucent", 300,
+       [](int x, int y, std::uint8_t* p) { Set(p, x % 256, y * 3, x / 256 * 50, (x + y) % 255 + 1); }, 6, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SurfacePtr picture = Picture(c.width, 9, c.fill);
+    const auto png = EncodePng(*picture);
+    ASSERT_TRUE(png);
+    ASSERT_GT(png->size(), 26u);
+    EXPECT_EQ((*png)[24], c.bitDepth);
+    EXPECT_EQ((*png)[25], c.colorType);
+    const SurfacePtr back = Decode(*png);
+    ASSERT_TRUE(back) << IMG_GetError();
+    EXPECT_TRUE(SamePixels(*picture, *back));
+    EXPECT_EQ(EncodePng(*picture), png) << "the same picture gives the same bytes";
+  }
+}
+
+}  // namespace
+}  // namespace qv::assetgen
