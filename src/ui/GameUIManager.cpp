@@ -11,6 +11,7 @@
 
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
+#include "i18n/LocalizationLable.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -218,6 +219,16 @@ void GameUIManager::ShowLoading(Action callBack, float dealy) {
   if (LoadingPanel* cover = m_Loading.get()) cover->Show(std::move(callBack), dealy);
 }
 
+void GameUIManager::ShowCourseFinger() {
+  GamePlayManager::Instance()->HideHitTextTweener();
+  // Later: the tutorial overlay plays its hand (Course.Play).
+}
+
+void GameUIManager::StopCourse() {
+  // Later: the message box's level-one help learns the tutorial was stopped.
+  if (IsOpen(m_Course.get())) m_Course->Close(nullptr, 0);
+}
+
 void GameUIManager::UnlockSkin(SkinType type) {
   for (GameShow* panel : {m_Store.get(), m_Home.get(), static_cast<GameShow*>(m_GameOver.get())}) {
     if (panel) panel->UnlockSkin(type);
@@ -269,6 +280,9 @@ void GameUIManager::SystemTips(ESystemType type) {
       text->text.clear();
       text->fontSize = layout->fontSize;
       if (qv::GameObject* decoration = text->gameObject().Child(0)) decoration->SetActive(layout->decoration);
+      // The words are the scene's own label; a prompt already up would not
+      // put them back by itself.
+      if (auto* label = text->gameObject().GetComponent<LocalizationLable>()) label->Refresh();
     }
   }
   ShowSystemPrompt();

@@ -17,6 +17,7 @@
 #include "ui/GameShow.h"
 #include "ui/GradePanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/PausePanel.h"
 #include "ui/PopPanel.h"
 #include "ui/WinLosePanel.h"
 
@@ -46,7 +47,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Agree;
   qv::Ref<ContinuePanel> m_Continue;
   qv::Ref<GameShow> m_Purchase;
-  qv::Ref<GameShow> m_Pause;
+  qv::Ref<PausePanel> m_Pause;
   qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
   qv::Ref<GradePanel> m_Grade;
@@ -99,6 +100,11 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void UseSkin(SkinType /*type*/) {}
   void changeColor(SkinType /*type*/) {}
   void CloseWatchBtn() {}
+
+  // The tutorial hand over the first shot: shown in the hint's place, and
+  // put away once the player presses or the tutorial is done.
+  void ShowCourseFinger();
+  void StopCourse();
 
   // Some panel covers the board (the cover and the watch panel do not count).
   bool UIState() const;
