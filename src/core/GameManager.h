@@ -84,6 +84,9 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void OnAppQuit() override;
 
  private:
+  // The home panel, once the panels closing before it are out of the way.
+  void OpenHomeAfterThePanelsClose();
+
   SkinType m_Type = SkinType::Wooden;  // the skin last applied
   bool m_Resume = false;               // loading has finished
   bool m_ShowAd = false;

@@ -15,9 +15,6 @@ namespace {
 
 using State = GamePlayManager::GameState;
 
-// The home panel opens once the pause panel is out of the way.
-constexpr float kHomeOpenDelaySeconds = 0.4f;
-
 // The frame just drawn becomes the picture behind the pause panel. A frame
 // that cannot be read leaves the last picture in place: the pause goes on.
 void ShowPausedFrame(qv::Renderer& renderer) {
@@ -57,8 +54,7 @@ void GameManager::PuaseHome() {
   GamePlayManager::Instance()->ChangeState(State::None);
   GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
   GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
-  engine().routines.After(
-      kHomeOpenDelaySeconds, [] { GameUIManager::Instance()->OpenHomePanel(nullptr, 0); }, this);
+  OpenHomeAfterThePanelsClose();
 }
 
 void GameManager::PauseRank() {
