@@ -117,16 +117,18 @@ constexpr auto kCloseOrder = InOrder<&PanelRow::closeAt>();
 struct PromptLayout {
   float height;
   int fontSize;
-  bool decoration;  // the text's first child
+  bool decoration;    // the text's first child
+  const char* words;  // the key of the text's label in the text sheet
 };
 
 std::optional<PromptLayout> LayoutFor(GameUIManager::ESystemType type) {
   switch (type) {
     case GameUIManager::ESystemType::coming:
+      return PromptLayout{150, 45, false, "prompt.coming"};
     case GameUIManager::ESystemType::SkinNotEnough:
-      return PromptLayout{150, 45, false};
+      return PromptLayout{150, 45, false, "prompt.not_enough_coins"};
     case GameUIManager::ESystemType::LevelUnlockNotEnough:
-      return PromptLayout{430, 34, true};
+      return PromptLayout{430, 34, true, "prompt.not_enough_coins"};
   }
   return std::nullopt;
 }
@@ -219,13 +221,24 @@ void GameUIManager::ShowLoading(Action callBack, float dealy) {
   if (LoadingPanel* cover = m_Loading.get()) cover->Show(std::move(callBack), dealy);
 }
 
+void GameUIManager::ShowLoad(Action openAction, Action closeAction) {
+  if (LoadPanel* dots = m_Load.get()) dots->Show(std::move(openAction), std::move(closeAction));
+}
+
+void GameUIManager::OpenMessageBox(MessageBox::EMessageType type) {
+  MessageBox* box = m_messageBox.get();
+  if (!box) return;
+  box->InitMessageType(type);
+  box->Open(nullptr, 0);
+}
+
 void GameUIManager::ShowCourseFinger() {
   GamePlayManager::Instance()->HideHitTextTweener();
-  // Later: the tutorial overlay plays its hand (Course.Play).
+  // Later: the tutorial overlay plays its finger here (m_Course.Play) once it is built.
 }
 
 void GameUIManager::StopCourse() {
-  // Later: the message box's level-one help learns the tutorial was stopped.
+  MessageBox::HaveOpen = 2;
   if (IsOpen(m_Course.get())) m_Course->Close(nullptr, 0);
 }
 
@@ -280,9 +293,12 @@ void GameUIManager::SystemTips(ESystemType type) {
       text->text.clear();
       text->fontSize = layout->fontSize;
       if (qv::GameObject* decoration = text->gameObject().Child(0)) decoration->SetActive(layout->decoration);
-      // The words are the scene's own label; a prompt already up would not
-      // put them back by itself.
-      if (auto* label = text->gameObject().GetComponent<LocalizationLable>()) label->Refresh();
+      // The words come from the text's label, which says what this kind of
+      // prompt is about; a prompt already up would not put them back itself.
+      if (auto* label = text->gameObject().GetComponent<LocalizationLable>()) {
+        label->key = layout->words;
+        label->Refresh();
+      }
     }
   }
   ShowSystemPrompt();
