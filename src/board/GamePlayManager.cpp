@@ -174,12 +174,12 @@ bool GamePlayManager::GuidedShot(int column, float laneShift) {
   if (!next || GameUIManager::Instance()->ISMessagePanel()) return false;
   const qv::Input& input = engine().input;
   if (input.GetPointerDown()) {
-    // Later: the press also forgets a pending interstitial fetch (ad pacing)
-    // and hides the tutorial hand (the tutorial overlay's StopCourse).
+    // Later: the press also forgets a pending interstitial fetch (ad pacing).
     const qv::Vec2 viewport = input.ViewportPosition();
     if (PressInTutorialLane({viewport.x - laneShift, viewport.y})) {
       m_Press = true;
       next->Init(column, next->Value());
+      GameManager::Instance()->StopCourse();
     }
   }
   if (!m_Press || !input.GetPointerUp()) return false;
@@ -204,6 +204,7 @@ void GamePlayManager::GameStartForWait() {
   } else if (!data.m_Course) {
     ShowHint(false);
     m_State = GameState::CourseHandle;
+    GameUIManager::Instance()->ShowCourseFinger();
   } else {
     ShowHint(true);
     m_State = GameState::StartWait;

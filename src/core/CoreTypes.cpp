@@ -44,6 +44,11 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::AchievementContinue>( handlers, "GameManager.AchievementContinue");
   RegisterCall<&GameManager::GameRestart>(         handlers, "GameManager.GameRestart");
   RegisterCall<&GameManager::GameHome>(            handlers, "GameManager.GameHome");
+  RegisterCall<&GameManager::GamePause>(           handlers, "GameManager.GamePause");
+  RegisterCall<&GameManager::GamePlay>(            handlers, "GameManager.GamePlay");
+  RegisterCall<&GameManager::PauseContinue>(       handlers, "GameManager.PauseContinue");
+  RegisterCall<&GameManager::PuaseHome>(           handlers, "GameManager.PuaseHome");
+  RegisterCall<&GameManager::PauseRank>(           handlers, "GameManager.PauseRank");
   RegisterCall<&GameManager::GameAudio>(           handlers, "GameManager.GameAudio");
   RegisterCall<&GameManager::GameNoAudio>(         handlers, "GameManager.GameNoAudio");
   RegisterCall<&GameManager::GamePhoneShake>(      handlers, "GameManager.GamePhoneShake");

@@ -112,10 +112,14 @@ void GameManager::GameRestart() {
   game_flow::CloseCurrentPanelThenWait();
 }
 
-void GameManager::GameHome() {
-  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+void GameManager::OpenHomeAfterThePanelsClose() {
   engine().routines.After(
       kHomeOpenDelaySeconds, [] { GameUIManager::Instance()->OpenHomePanel(nullptr, 0); }, this);
+}
+
+void GameManager::GameHome() {
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  OpenHomeAfterThePanelsClose();
   GamePlayManager& board = *GamePlayManager::Instance();
   if (board.State() == State::GameOver) GAEvent::Instance()->End_BackToMenu();
   if (board.State() == State::Pause) GAEvent::Instance()->Stop_BackToMenu();

@@ -85,4 +85,7 @@ void GameManager::CompleteCourse() {
     GAEvent::Instance()->Process_FirstShoot();
   }
   data.CompleteCourse();
+  GameUIManager::Instance()->StopCourse();
 }
+
+void GameManager::StopCourse() { GameUIManager::Instance()->StopCourse(); }

@@ -29,6 +29,15 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void AchievementContinue();
   void GameRestart();
   void GameHome();
+  // The HUD's pause button: the pause panel over a picture of the board, unless
+  // a panel is open already or the mission banner plays.
+  void GamePause();
+  // The pause panel's buttons: back to the game, home (the paused game is
+  // given up), the leaderboard.
+  void GamePlay();
+  void PauseContinue() { GamePlay(); }
+  void PuaseHome();
+  void PauseRank();
   // The sound and vibration switches of the home, game-over and pause
   // panels: the setting is stored at once and obeyed from then on, and the
   // open home or game-over panel shows the new switch.
@@ -64,11 +73,15 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void UseSkin(SkinType type, bool awake);
   // The first shot of the classic tutorial completes it.
   void CompleteCourse();
+  // The tutorial hand goes away.
+  void StopCourse();
 
   // The end of loading: the unfinished-game pop-up or the home screen.
   void OnLoadFinishCallBack();
 
   bool Resume() const { return m_Resume; }
+  // The leaderboard was asked for since the app last came back to the front.
+  bool OpenRank() const { return m_OpenRank; }
   // A video or interstitial was handed on and its end is not reported yet.
   bool ShowAd() const { return m_ShowAd; }
   GAEvent::EAdName VideoType() const { return m_showVideoType; }
@@ -77,10 +90,16 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void OnSceneLoaded() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  // A game in progress, paused or not, is stored for the next launch.
+  void OnAppQuit() override;
 
  private:
+  // The home panel, once the panels closing before it are out of the way.
+  void OpenHomeAfterThePanelsClose();
+
   SkinType m_Type = SkinType::Wooden;  // the skin last applied
   bool m_Resume = false;               // loading has finished
   bool m_ShowAd = false;
+  bool m_OpenRank = false;
   GAEvent::EAdName m_showVideoType = GAEvent::EAdName::unknow;  // the video whose outcome is awaited
 };

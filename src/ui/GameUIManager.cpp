@@ -11,6 +11,7 @@
 
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
+#include "i18n/LocalizationLable.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -116,16 +117,18 @@ constexpr auto kCloseOrder = InOrder<&PanelRow::closeAt>();
 struct PromptLayout {
   float height;
   int fontSize;
-  bool decoration;  // the text's first child
+  bool decoration;    // the text's first child
+  const char* words;  // the key of the text's label in the text sheet
 };
 
 std::optional<PromptLayout> LayoutFor(GameUIManager::ESystemType type) {
   switch (type) {
     case GameUIManager::ESystemType::coming:
+      return PromptLayout{150, 45, false, "prompt.coming"};
     case GameUIManager::ESystemType::SkinNotEnough:
-      return PromptLayout{150, 45, false};
+      return PromptLayout{150, 45, false, "prompt.not_enough_coins"};
     case GameUIManager::ESystemType::LevelUnlockNotEnough:
-      return PromptLayout{430, 34, true};
+      return PromptLayout{430, 34, true, "prompt.not_enough_coins"};
   }
   return std::nullopt;
 }
@@ -242,6 +245,11 @@ void GameUIManager::ShowCourseFinger() {
   // Later: the tutorial overlay plays its finger here (m_Course.Play) once it is built.
 }
 
+void GameUIManager::StopCourse() {
+  MessageBox::HaveOpen = 2;
+  if (IsOpen(m_Course.get())) m_Course->Close(nullptr, 0);
+}
+
 void GameUIManager::UnlockSkin(SkinType type) {
   for (GameShow* panel : {m_Store.get(), static_cast<GameShow*>(m_Home.get()), static_cast<GameShow*>(m_GameOver.get())}) {
     if (panel) panel->UnlockSkin(type);
@@ -293,6 +301,12 @@ void GameUIManager::SystemTips(ESystemType type) {
       text->text.clear();
       text->fontSize = layout->fontSize;
       if (qv::GameObject* decoration = text->gameObject().Child(0)) decoration->SetActive(layout->decoration);
+      // The words come from the text's label, which says what this kind of
+      // prompt is about; a prompt already up would not put them back itself.
+      if (auto* label = text->gameObject().GetComponent<LocalizationLable>()) {
+        label->key = layout->words;
+        label->Refresh();
+      }
     }
   }
   ShowSystemPrompt();

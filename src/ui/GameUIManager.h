@@ -21,6 +21,7 @@
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/PausePanel.h"
 #include "ui/PopPanel.h"
 #include "ui/WinLosePanel.h"
 
@@ -50,7 +51,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<Agreement> m_Agree;
   qv::Ref<ContinuePanel> m_Continue;
   qv::Ref<GameShow> m_Purchase;
-  qv::Ref<GameShow> m_Pause;
+  qv::Ref<PausePanel> m_Pause;
   qv::Ref<GameOverPanel> m_GameOver;
   qv::Ref<GameShow> m_Store;
   qv::Ref<GradePanel> m_Grade;
@@ -109,6 +110,10 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void UseSkin(SkinType /*type*/) {}
   void changeColor(SkinType /*type*/) {}
   void CloseWatchBtn() {}
+
+  // The tutorial hand goes away once the player presses or the tutorial is
+  // done; the level-one help no longer leads into it.
+  void StopCourse();
 
   // Some panel covers the board (the cover and the watch panel do not count).
   bool UIState() const;

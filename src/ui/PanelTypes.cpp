@@ -18,6 +18,7 @@
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/PausePanel.h"
 #include "ui/PopPanel.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
@@ -174,6 +175,16 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Text", &LoadPanel::m_Text)
       .Field("m_ShowTime", &LoadPanel::m_ShowTime)
       .Field("m_ShowIntervale", &LoadPanel::m_ShowIntervale);
+  types.Register<PausePanel>("PausePanel")
+      .Base<GameShow>()
+      .Field("imageBackGround", &PausePanel::imageBackGround)
+      .Field("m_Audio", &PausePanel::m_Audio)
+      .Field("m_NOAudio", &PausePanel::m_NOAudio)
+      .Field("m_ScoreText", &PausePanel::m_ScoreText)
+      .Field("m_rank", &PausePanel::m_rank)
+      .Field("m_LevelSelect", &PausePanel::m_LevelSelect)
+      .Field("m_ScoreCaption", &PausePanel::m_ScoreCaption)
+      .Field("m_LevelCaption", &PausePanel::m_LevelCaption);
   types.Register<PopPanel>("PopPanel").Base<GameShow>().Field("scoreText", &PopPanel::scoreText);
   types.RegisterEnum<qv::Ease>({{"Linear", qv::Ease::Linear},
                                 {"InQuad", qv::Ease::InQuad},
@@ -226,6 +237,15 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
   RegisterButton<&GameUIManager::m_Pop, &PopPanel::Home>(handlers, "PopPanel.Home");
   RegisterButton<&GameUIManager::m_Pop, &PopPanel::Continue>(handlers, "PopPanel.Continue");
   RegisterButton<&GameUIManager::m_Pop, &PopPanel::NewGame>(handlers, "PopPanel.NewGame");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::Continue>(handlers, "PausePanel.Continue");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::Restart>(handlers, "PausePanel.Restart");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::Home>(handlers, "PausePanel.Home");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::Rank>(handlers, "PausePanel.Rank");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::GameAudio>(handlers, "PausePanel.GameAudio");
+  RegisterButton<&GameUIManager::m_Pause, &PausePanel::GameNoAudio>(handlers, "PausePanel.GameNoAudio");
+  handlers.Register("GameUIManager.SystemTips", [](int type) {
+    GameUIManager::Instance()->SystemTips(static_cast<GameUIManager::ESystemType>(type));
+  });
   RegisterButton<&GameUIManager::m_gameOverWatch, &GameOverWatch::OnClickCloseWatch>(handlers,
                                                                                       "GameOverWatch.OnClickCloseWatch");
   RegisterButton<&GameUIManager::m_GameOver, &GameOverPanel::OnClickGameOverDoubleMoney>(

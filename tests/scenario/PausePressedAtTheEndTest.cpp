@@ -14,12 +14,11 @@ namespace {
 using Json = nlohmann::json;
 
 // The HUD's pause button is pressed through the pointer while the board
-// runs one of its own end-of-game steps. Whatever the press does, the game
-// must come out of the step able to go on: in play once no panel is open,
-// taking the next shot. Later: the button opens the pause panel once the
-// pause flow exists; these scripts then resume through that panel's
-// continue button before the last shot.
+// runs one of its own end-of-game steps. The step runs to its end behind the
+// pause panel, the board stays paused there, and once the panel's continue
+// button is pressed the game goes on, taking the next shot.
 constexpr const char* kPause = "click Canvas/Board/HUD/PauseButton\n";
+constexpr const char* kResume = "click Canvas/Panels/Pause/Dialog/Continue\nsettle\ndump\n";
 // The same spot as a bare tap, for when a panel covers the button.
 constexpr const char* kPauseUnderAPanel = "tap 0.0917 0.9484\n";
 
@@ -44,22 +43,27 @@ TEST_F(PausePressedAtTheEndTest, DuringTheBonusClear) {
   // sinks the numbered bricks, lower rows later, and the bonus brick slides
   // to the top. The milestones are shown already, so no panel opens.
   const std::vector<Json> dumps =
-      Play("settle\nnext 8192\nshoot 2\nframes 95\ndump\n" + std::string(kPause) + "dump\nsettle\ndump\n" +
+      Play("settle\nnext 8192\nshoot 2\nframes 95\ndump\n" + std::string(kPause) + "dump\nsettle\ndump\n" + kResume +
                kShotAfterwards,
            "--start 0 --pref COURSE=i:1 --pref C_ISOPENACHIEVE=i:3 --pref BRICKCOUNT=i:5 --pref 1=s:4:2:8 "
            "--pref 2=s:8192 --pref 3=s:16");
-  ASSERT_EQ(dumps.size(), 4u);
+  ASSERT_EQ(dumps.size(), 5u);
   const Json& during = dumps[0];
   EXPECT_EQ(during["state"], "Pause") << "the press comes while the clear runs";
   EXPECT_EQ(during["columns"][2][0], -1);
   EXPECT_EQ(during["panels"], Json::array());
+  EXPECT_EQ(dumps[1]["panels"], Json::parse(R"(["Pause"])")) << "the press opens the pause panel";
 
   const Json& cleared = dumps[2];
   EXPECT_EQ(cleared["columns"], Json::parse("[[],[],[-1],[],[]]")) << "the clear ran to its end";
-  EXPECT_EQ(cleared["state"], "Handle");
-  EXPECT_EQ(cleared["panels"], Json::array());
+  EXPECT_EQ(cleared["state"], "Pause") << "behind the pause panel the board waits";
+  EXPECT_EQ(cleared["panels"], Json::parse(R"(["Pause"])"));
 
-  const Json& shot = dumps[3];
+  const Json& resumed = dumps[3];
+  EXPECT_EQ(resumed["state"], "Handle");
+  EXPECT_EQ(resumed["panels"], Json::array());
+
+  const Json& shot = dumps[4];
   EXPECT_EQ(shot["columns"], Json::parse("[[2],[],[-1],[],[]]")) << "the game goes on";
 }
 
@@ -71,9 +75,9 @@ TEST_F(PausePressedAtTheEndTest, DuringTheContinue) {
                                            "click Canvas/Panels/Continue/Dialog/ReviveMoney\n"
                                            "frames 24\n"
                                            "dump\n" +
-                                           kPause + "settle\ndump\n" + kShotAfterwards,
+                                           kPause + "settle\ndump\n" + kResume + kShotAfterwards,
                                        "--pref MONEY=i:50");
-  ASSERT_EQ(dumps.size(), 6u);
+  ASSERT_EQ(dumps.size(), 7u);
   const Json& offered = dumps[2];
   EXPECT_EQ(offered["state"], "ContinueWait") << "a pause under the continue offer does nothing";
   EXPECT_EQ(offered["panels"], Json::parse(R"(["Continue"])"));
@@ -83,13 +87,17 @@ TEST_F(PausePressedAtTheEndTest, DuringTheContinue) {
   EXPECT_EQ(returning["columns"][4].size(), 7u) << "the press comes before the lower bricks sink";
   EXPECT_EQ(returning["money"], 0) << "the revive cost the 50 coins";
 
-  const Json& resumed = dumps[4];
-  EXPECT_EQ(resumed["columns"][4], Json::parse("[8,16,8]")) << "each column keeps its top three";
+  const Json& paused = dumps[4];
+  EXPECT_EQ(paused["columns"][4], Json::parse("[8,16,8]")) << "each column keeps its top three";
+  EXPECT_EQ(paused["state"], "Pause") << "the stack returned behind the pause panel";
+  EXPECT_EQ(paused["panels"], Json::parse(R"(["Pause"])"));
+  EXPECT_EQ(paused["continueUsed"], false) << "a coin revive does not use up the continue";
+
+  const Json& resumed = dumps[5];
   EXPECT_EQ(resumed["state"], "Handle");
   EXPECT_EQ(resumed["panels"], Json::array());
-  EXPECT_EQ(resumed["continueUsed"], false) << "a coin revive does not use up the continue";
 
-  const Json& shot = dumps[5];
+  const Json& shot = dumps[6];
   EXPECT_EQ(shot["columns"][0], Json::parse("[2]")) << "the game goes on";
 }
 

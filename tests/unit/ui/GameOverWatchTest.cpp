@@ -23,7 +23,7 @@ class GameOverWatchTest : public qv::test::PanelFixture {
     ui_ = scene_->CreateObject("UI").AddComponent<GameUIManager>();
     ui_->m_Home = Screen<HomePanel>("Home");
     ui_->m_GameOver = Screen<GameOverPanel>("GameOver");
-    ui_->m_Pause = Screen<GameShow>("Pause");
+    ui_->m_Pause = Screen<PausePanel>("Pause");
     watch_ = MakePanel<GameOverWatch>("Watch");
     GameObject& root = watch_->gameObject();
     loading_ = &MakeChild(root, "Loading");

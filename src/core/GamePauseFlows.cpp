@@ -1,0 +1,63 @@
+// The game flow around the pause panel: pausing over a picture of the board,
+// going back to the game, leaving the paused game for home, the leaderboard.
+#include <utility>
+
+#include "ads/GAEvent.h"
+#include "board/GamePlayManager.h"
+#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "platform/Engine.h"
+#include "platform/render/Renderer.h"
+#include "ui/GameUIManager.h"
+#include "ui/PausePanel.h"
+
+namespace {
+
+using State = GamePlayManager::GameState;
+
+// The frame just drawn becomes the picture behind the pause panel. A frame
+// that cannot be read leaves the last picture in place: the pause goes on.
+void ShowPausedFrame(qv::Renderer& renderer) {
+  PausePanel* panel = GameUIManager::Instance()->m_Pause.get();
+  qv::Image* background = panel ? panel->imageBackGround.get() : nullptr;
+  if (!background) return;
+  if (qv::SpritePtr frame = renderer.Capture()) background->sprite = std::move(frame);
+}
+
+}  // namespace
+
+void GameManager::GamePause() {
+  // The frame of the press itself, read once it has been drawn.
+  engine().routines.AtEndOfFrame([this] { ShowPausedFrame(engine().renderer()); }, this);
+  GameUIManager& ui = *GameUIManager::Instance();
+  GamePlayManager& board = *GamePlayManager::Instance();
+  if (ui.UIState() || board.State() == State::LevelAnim) return;
+  ui.OpenPasuePanel(
+      [] {
+        // The picture stands behind the panel in the board's place.
+        if (GameUIManager::Instance()->UIState()) GamePlayManager::Instance()->Hide();
+        // Later: the pause placement's interstitial (ad pacing).
+      },
+      0);
+  board.ChangeState(State::Pause);
+  GAEvent::Instance()->Game_Stop();
+}
+
+void GameManager::GamePlay() {
+  GamePlayManager::Instance()->Show();
+  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GamePlay(); }, 0);
+  GAEvent::Instance()->Stop_continue();
+}
+
+void GameManager::PuaseHome() {
+  GAEvent::Instance()->Stop_BackToMenu();
+  GamePlayManager::Instance()->ChangeState(State::None);
+  GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
+  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  OpenHomeAfterThePanelsClose();
+}
+
+void GameManager::PauseRank() {
+  GAEvent::Instance()->Stop_Rank();
+  m_OpenRank = true;
+}

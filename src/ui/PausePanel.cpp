@@ -1,0 +1,54 @@
+#include "ui/PausePanel.h"
+
+#include <string>
+#include <utility>
+
+#include "board/GamePlayManager.h"
+#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "data/GameMode.h"
+#include "ui/SetShown.h"
+
+void PausePanel::Open(Action callBack, float dealy) {
+  RefreshSoundButtons();
+  GameShow::Open(std::move(callBack), dealy);
+  const GameDataManager& data = *GameDataManager::Instance();
+  const bool levels = data.m_GameMode == kLevelMode;
+  SetShown(m_rank, !levels);
+  SetShown(m_LevelSelect, levels);
+  SetShown(m_ScoreCaption, !levels);
+  SetShown(m_LevelCaption, levels);
+  if (qv::Text* score = m_ScoreText.get()) {
+    score->text = std::to_string(levels ? data.GameLevel() : GamePlayManager::Instance()->m_Score);
+    if (qv::GameObject* child = score->gameObject().Child(0)) {
+      if (auto* second = child->GetComponent<qv::Text>()) second->text.clear();
+    }
+  }
+}
+
+void PausePanel::RefreshSoundButtons() {
+  const bool audio = GameDataManager::Instance()->m_Audio;
+  SetShown(m_NOAudio, !audio);
+  SetShown(m_Audio, audio);
+}
+
+void PausePanel::Continue() { GameManager::Instance()->PauseContinue(); }
+
+void PausePanel::Restart() { GameManager::Instance()->GameRestart(); }
+
+// Later: the interstitial asked for after going home (the ad layer).
+void PausePanel::Home() { GameManager::Instance()->PuaseHome(); }
+
+void PausePanel::Rank() { GameManager::Instance()->PauseRank(); }
+
+void PausePanel::GameAudio() {
+  GameManager::Instance()->GameAudio();
+  SetShown(m_Audio, true);
+  SetShown(m_NOAudio, false);
+}
+
+void PausePanel::GameNoAudio() {
+  GameManager::Instance()->GameNoAudio();
+  SetShown(m_NOAudio, true);
+  SetShown(m_Audio, false);
+}

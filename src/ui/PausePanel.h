@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/GameShow.h"
+
+// Covers the board while a game is paused, in front of a picture of the
+// board as it was when the pause was pressed: back to the game, restart,
+// home, the leaderboard (the level select in level mode) and the sound switch.
+class PausePanel : public GameShow {
+ public:
+  qv::Ref<qv::Image> imageBackGround;  // the game flow puts the paused frame here
+  qv::Ref<qv::GameObject> m_Audio;     // sound is on: pressing it turns sound off
+  qv::Ref<qv::GameObject> m_NOAudio;   // sound is off: pressing it turns sound on
+  qv::Ref<qv::Text> m_ScoreText;       // the score, or the level in level mode; its first child is cleared
+  qv::Ref<qv::GameObject> m_rank;
+  qv::Ref<qv::GameObject> m_LevelSelect;
+  // The captions over m_ScoreText, one for each thing it can show.
+  qv::Ref<qv::GameObject> m_ScoreCaption;
+  qv::Ref<qv::GameObject> m_LevelCaption;
+
+  void Open(Action callBack, float dealy) override;
+  // The sound switch shows the stored sound setting.
+  void RefreshSoundButtons();
+
+  // The buttons. Later: the level select button's handler, once the level
+  // select panel exists (the board given up, then the router's level select).
+  void Continue();
+  void Restart();
+  void Home();
+  void Rank();
+  void GameAudio();
+  void GameNoAudio();
+};
