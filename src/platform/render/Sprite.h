@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,13 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// A number no other picture of this run has: what is drawn is told apart by
+// it, since a new picture can come to live at the address of one let go.
+inline uint64_t NextSpriteSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // A picture: its pixels in memory (RGBA), its size in pixels, and its pivot as
 // a fraction of the size. The renderer uploads a texture on first draw.
 struct Sprite {
@@ -24,6 +33,7 @@ struct Sprite {
   // Every pixel fully opaque: drawn untinted by alpha, it needs no blending,
   // which the software renderer does at a fraction of the cost.
   bool opaque = false;
+  const uint64_t serial = NextSpriteSerial();
 
   int width() const { return pixels ? pixels->w : 0; }
   int height() const { return pixels ? pixels->h : 0; }
