@@ -79,6 +79,9 @@ const char* Flags::Usage() {
          "                        or s (text); repeatable\n"
          "  --start MODE          developer start: begin a game as soon as loading has finished\n"
          "                        (0 classic, 1 hard, 2 levels)\n"
+         "  --skin NAME           developer look: start with that skin applied (DAY, NIGHT, NEON,\n"
+         "                        NOTEBOOK, CoolSummer, OuterSpace, IceWorld, UnderWaterWorld,\n"
+         "                        City, Desert or Wooden), owned for the run without paying\n"
          "  --date YYYY-MM-DDTHH:MM:SS\n"
          "                        pin the wall clock (daily counters, login days, analytics\n"
          "                        dates) to that moment, advancing with game time, not real\n"
@@ -112,6 +115,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
        }},
       {"--script", [&](const std::string& v) { flags.script = v; return !v.empty(); }},
       {"--start", [&](const std::string& v) { int n = 0; return ParseNumber(v, n) && n >= 0 && n <= 2 && (flags.start = n, true); }},
+      {"--skin",
+       [&](const std::string& v) {
+         flags.skin = SkinTypeFromName(v);
+         return flags.skin.has_value() && *flags.skin != SkinType::unkown;
+       }},
       {"--date",
        [&](const std::string& v) {
          flags.date = ParseDate(v, reason);

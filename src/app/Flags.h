@@ -8,6 +8,7 @@
 
 #include "app/PrefAssignment.h"
 #include "platform/Engine.h"
+#include "skins/SkinType.h"
 
 // The command line of the game and of the headless runner.
 struct Flags {
@@ -26,6 +27,7 @@ struct Flags {
   std::vector<PrefAssignment> prefs;      // stored keys written before start-up
   std::optional<int> start;               // developer start: the mode of a game begun after loading
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
+  std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeveloperSkin.h"
 #include "app/DeveloperStart.h"
 #include "app/Flags.h"
 #include "app/GameApp.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   }
   ApplyPrefAssignments(flags->prefs, app.engine().prefs());
   if (!app.Boot()) return 1;
+  if (flags->skin) ApplyDeveloperSkin(*flags->skin);
   if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
 
   bool failed = false;  // the script stopped at a line it could not run

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Flags.h"
@@ -61,6 +62,9 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--pref", "MONEY=i:lots"}, "bad value for --pref: MONEY=i:lots (not a 32-bit whole number: lots)"},
       {{"--pref", "=s:a"}, "bad value for --pref: =s:a (the key is empty)"},
       {{"--pref", "A=i:1", "--pref", "B=f:x"}, "bad value for --pref: B=f:x (not a finite number: x)"},
+      {{"--skin"}, "--skin needs a value"},
+      {{"--skin", "neon"}, "bad value for --skin: neon"},
+      {{"--skin", "unkown"}, "bad value for --skin: unkown"},
       {{"--date"}, "--date needs a value"},
       {{"--date", "2026-06-15"}, "bad value for --date: 2026-06-15 (" + kDateShape + ")"},
       {{"--date", "2026-06-15 12:00:00"}, "bad value for --date: 2026-06-15 12:00:00 (" + kDateShape + ")"},
@@ -116,6 +120,17 @@ TEST(FlagsTest, ReadsTheRunnersFlags) {
   EXPECT_FALSE(flags->frames);
 }
 
+TEST(FlagsTest, ReadsASkinByItsStoredName) {
+  const std::pair<const char*, SkinType> rows[] = {
+      {"NEON", SkinType::NEON}, {"CoolSummer", SkinType::CoolSummer}, {"Wooden", SkinType::Wooden}};
+  for (const auto& [name, skin] : rows) {
+    std::string error;
+    const auto flags = Flags::Parse({"--skin", name}, error);
+    ASSERT_TRUE(flags) << error;
+    EXPECT_EQ(flags->skin, skin) << name;
+  }
+}
+
 TEST(FlagsTest, ReadsADateAsThePinnedMomentOfTheWallClock) {
   struct Row {
     std::string text;
@@ -165,6 +180,7 @@ TEST(FlagsTest, DefaultsSuitAPlayer) {
   EXPECT_TRUE(flags->script.empty());
   EXPECT_TRUE(flags->prefs.empty());
   EXPECT_FALSE(flags->date);
+  EXPECT_FALSE(flags->skin);
   EXPECT_FALSE(flags->ToEngineOptions().pinnedDate) << "a player's game reads the real clock";
 }
 

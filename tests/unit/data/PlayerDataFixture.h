@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,11 @@ namespace qv::test {
 // The managers the player data works with, on one object, with a recording
 // store and the wall clock pinned to a known day. The level table is filled
 // by the tests (GameLevelManger's Init, which reads the shipped table, is not
-// run), the catalogue is a small one with known prices.
+// run), the catalogue is a small one with known prices. The pictures come from
+// the folder given (the build's resources when none).
 class PlayerDataFixture : public EngineFixture {
  protected:
-  PlayerDataFixture() {
+  explicit PlayerDataFixture(const std::filesystem::path& resources = {}) : EngineFixture(resources) {
     GameObject& managers = scene_->CreateObject("Managers");
     skins_ = managers.AddComponent<ConfigeManager>();
     skins_->m_ConfigList = {Skin(SkinType::Wooden, 0), Skin(SkinType::DAY, 150), Skin(SkinType::NEON, 400),
