@@ -75,19 +75,19 @@ TEST_F(StaticLayerTest, WhatStaysPutIsDrawnOnceAndTheFrameMatchesOneDrawnWhole) 
 TEST_F(StaticLayerTest, AChangedPictureInTheLayerShowsAtOnce) {
   struct Row {
     std::string name;
-    std::function<void(Image& tray)> change;
+    std::function<void(Image&)> change;
     Rgba trayShows;
   };
   const Row rows[] = {
-      {"a new skin's picture", [](Image& tray) { tray.sprite = Solid(0, 160, 0); }, {0, 160, 0, 255}},
+      {"a new skin's picture", [](Image& picture) { picture.sprite = Solid(0, 160, 0); }, {0, 160, 0, 255}},
       {"the picture let go and a new one made in its stead",
-       [](Image& tray) {
-         tray.sprite.reset();
-         tray.sprite = Solid(0, 0, 160);
+       [](Image& picture) {
+         picture.sprite.reset();
+         picture.sprite = Solid(0, 0, 160);
        },
        {0, 0, 160, 255}},
-      {"a tint", [](Image& tray) { tray.color = {0.5f, 1, 1, 1}; }, {60, 80, 40, 255}},
-      {"the tray hidden", [](Image& tray) { tray.gameObject().SetActive(false); }, {40, 30, 20, 255}},
+      {"a tint", [](Image& picture) { picture.color = {0.5f, 1, 1, 1}; }, {60, 80, 40, 255}},
+      {"the tray hidden", [](Image& picture) { picture.gameObject().SetActive(false); }, {40, 30, 20, 255}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -71,39 +71,16 @@ Vec2 Renderer::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool Renderer::PrepareFrameTarget(Vec2 size) {
+bool Renderer::PrepareTarget(TexturePtr& texture, uint32_t format, Vec2 size, const char* what) {
   const int w = static_cast<int>(size.x);
   const int h = static_cast<int>(size.y);
-  int fw = 0;
-  int fh = 0;
-  if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &fw, &fh);
-  if (!frame_ || fw != w || fh != h) {
-    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!frame_) {
-      log_->Error(std::string("Renderer: cannot make the frame texture: ") + SDL_GetError());
-      return false;
-    }
-  }
-  return SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
-}
-
-bool Renderer::PrepareLayer(Vec2 size) {
-  const int w = static_cast<int>(size.x);
-  const int h = static_cast<int>(size.y);
-  int lw = 0;
-  int lh = 0;
-  if (layer_) SDL_QueryTexture(layer_.get(), nullptr, nullptr, &lw, &lh);
-  if (!layer_ || lw != w || lh != h) {
-    layer_.reset(SDL_CreateTexture(renderer_.get(), layerFormat_, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!layer_) {
-      log_->Error(std::string("Renderer: cannot make the static layer, drawing every frame whole: ") +
-                  SDL_GetError());
-      return false;
-    }
-    // A plain copy: the layer is the bottom of every frame.
-    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
-  }
-  return true;
+  int tw = 0;
+  int th = 0;
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+  if (texture && tw == w && th == h) return true;
+  texture.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!texture) log_->Error(std::string("Renderer: cannot make ") + what + ": " + SDL_GetError());
+  return texture != nullptr;
 }
 
 bool Renderer::Collect(const Scene& scene) {
@@ -136,7 +113,10 @@ bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
 
 void Renderer::DrawCollected() {
   const Vec2 size = mapping_.screenSize();
-  if (throughFrameTexture_ && !PrepareFrameTarget(size)) return;
+  if (throughFrameTexture_ && (!PrepareTarget(frame_, SDL_PIXELFORMAT_ARGB8888, size, "the frame texture") ||
+                               SDL_SetRenderTarget(renderer_.get(), frame_.get()) != 0)) {
+    return;
+  }
   SDL_Texture* target = throughFrameTexture_ ? frame_.get() : nullptr;
   const auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
   const auto clear = [&] {
@@ -146,7 +126,8 @@ void Renderer::DrawCollected() {
   };
   StaticLayerPlan::Decision layer = layerPlan_.Plan(signatures_);
   if (layer.redraw) {
-    if (PrepareLayer(size) && SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
+    if (PrepareTarget(layer_, layerFormat_, size, "the static layer, drawing frames whole") &&
+        SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
       clear();
       layerSized_.clear();
       drawingLayer_ = true;
@@ -161,6 +142,8 @@ void Renderer::DrawCollected() {
   }
   layerHeld_ = layer.held;
   if (layer.held > 0) {
+    // A plain copy: the layer is the bottom of the frame.
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_.get(), layer_.get(), nullptr, nullptr);
     // The layer's pictures count as drawn: their sized copies stay for its next redraw.
     for (const SizedUse& use : layerSized_) textures_->GetSized(use.sprite.lock(), use.width, use.height);

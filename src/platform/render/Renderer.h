@@ -86,8 +86,9 @@ class Renderer {
  private:
   void OpenHeadless(Vec2 size);
   void OpenWindow(const EngineOptions& options);
-  bool PrepareFrameTarget(Vec2 size);
-  bool PrepareLayer(Vec2 size);
+  // A texture to draw into, of this size and format: made again when the size
+  // changed. False (with an error line) when it cannot be made.
+  bool PrepareTarget(TexturePtr& texture, uint32_t format, Vec2 size, const char* what);
   // Walks the scene into the draw list and chains the signatures of what a
   // frame of it shows; false when there is nothing to draw into.
   bool Collect(const Scene& scene);
