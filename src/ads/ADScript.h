@@ -17,4 +17,11 @@ class ADScript : public Global::SingletonTemplate<ADScript> {
   void ShowRewardAD(const std::function<void(bool)>& callback) {
     if (callback) callback(false);
   }
+  // The age gate puts the advertising in its child-directed mode for a young
+  // player. Later: handed to the SDK once it exists.
+  void SetChildDirected(bool childDirected) { m_ChildDirected = childDirected; }
+  bool ChildDirected() const { return m_ChildDirected; }
+
+ private:
+  bool m_ChildDirected = false;
 };

@@ -50,6 +50,9 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::OnClickOpenWatch>(    handlers, "GameManager.OnClickOpenWatch");
   RegisterCall<&GameUIManager::OnClickNextLevel>(  handlers, "GameUIManager.OnClickNextLevel");
   RegisterCall<&GameUIManager::OnClickContinueHeart>(handlers, "GameUIManager.OnClickContinueHeart");
+  RegisterCall<&GameUIManager::OnClickOpenLevelSelect>(handlers, "GameUIManager.OnClickOpenLevelSelect");
+  RegisterCall<&GameUIManager::OnClickOpenMessageBox>(handlers, "GameUIManager.OnClickOpenMessageBox");
+  RegisterCall<&GameUIManager::OnclickOpenMessionHelp>(handlers, "GameUIManager.OnclickOpenMessionHelp");
   RegisterCall<&MoneyAnimManager::ShowDoubleMoney>(handlers, "MoneyAnimManager.ShowDoubleMoney");
   RegisterCall<&MoneyAnimManager::ShowAddMoney>(   handlers, "MoneyAnimManager.ShowAddMoney");
   // clang-format on

@@ -218,6 +218,22 @@ void GameUIManager::ShowLoading(Action callBack, float dealy) {
   if (LoadingPanel* cover = m_Loading.get()) cover->Show(std::move(callBack), dealy);
 }
 
+void GameUIManager::ShowLoad(Action openAction, Action closeAction) {
+  if (LoadPanel* dots = m_Load.get()) dots->Show(std::move(openAction), std::move(closeAction));
+}
+
+void GameUIManager::OpenMessageBox(MessageBox::EMessageType type) {
+  MessageBox* box = m_messageBox.get();
+  if (!box) return;
+  box->InitMessageType(type);
+  box->Open(nullptr, 0);
+}
+
+void GameUIManager::ShowCourseFinger() {
+  GamePlayManager::Instance()->HideHitTextTweener();
+  // Later: the tutorial overlay plays its finger here (m_Course.Play) once it is built.
+}
+
 void GameUIManager::UnlockSkin(SkinType type) {
   for (GameShow* panel : {m_Store.get(), m_Home.get(), static_cast<GameShow*>(m_GameOver.get())}) {
     if (panel) panel->UnlockSkin(type);

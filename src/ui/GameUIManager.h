@@ -11,12 +11,15 @@
 #include "platform/ui/Text.h"
 #include "skins/SkinType.h"
 #include "ui/AchievementPanel.h"
+#include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GradePanel.h"
+#include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/MessageBox.h"
 #include "ui/PopPanel.h"
 #include "ui/WinLosePanel.h"
 
@@ -43,7 +46,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Course;
   qv::Ref<LoadingPanel> m_LoadingPanel;  // the start-up loading bar
   qv::Ref<GameShow> m_Home;
-  qv::Ref<GameShow> m_Agree;
+  qv::Ref<Agreement> m_Agree;
   qv::Ref<ContinuePanel> m_Continue;
   qv::Ref<GameShow> m_Purchase;
   qv::Ref<GameShow> m_Pause;
@@ -51,13 +54,13 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<GameShow> m_Store;
   qv::Ref<GradePanel> m_Grade;
   qv::Ref<LoadingPanel> m_Loading;  // the short loading cover
-  qv::Ref<GameShow> m_Load;
+  qv::Ref<LoadPanel> m_Load;
   qv::Ref<PopPanel> m_Pop;
   qv::Ref<AchievementPanel> m_Achievement;
   qv::Ref<GameOverWatch> m_gameOverWatch;
   qv::Ref<GameShow> m_levelSelectPanel;
   qv::Ref<WinLosePanel> m_WinLosePanel;
-  qv::Ref<GameShow> m_messageBox;
+  qv::Ref<MessageBox> m_messageBox;
   qv::Ref<qv::GameObject> m_systemPrompt;
   qv::Ref<qv::Text> m_PromptText;  // its first child is shown for one prompt kind only
   qv::Ref<qv::GameObject> m_CoinImage;
@@ -93,6 +96,12 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void OpenLoadingPanelNew(Action callBack, float dealy);
   // Puts up the loading cover; the action runs once it has gone again.
   void ShowLoading(Action callBack, float dealy);
+  // Runs the loading dots: the open action when their time is up, the close
+  // action once they have gone.
+  void ShowLoad(Action openAction, Action closeAction);
+  void OpenMessageBox(MessageBox::EMessageType type);
+  // The level tutorial's finger takes the place of the board's hint.
+  void ShowCourseFinger();
   // After a skin was bought: the store, home and game-over panels refresh.
   void UnlockSkin(SkinType type);
   // The skin itself is applied by the game flow; nothing to do here.
@@ -128,6 +137,14 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // picture (only reported).
   void OnClickNextLevel();
   void OnClickContinueHeart();
+  // The level-mode entry: the level select once the mode is unlocked; while
+  // it is locked, the offer to unlock it (OnClickOpenMessageBox).
+  void OnClickOpenLevelSelect();
+  // The offer to unlock the level mode for coins, or the prompt that the
+  // coins do not cover it.
+  void OnClickOpenMessageBox();
+  // The level HUD's help button: the board pauses under the help page.
+  void OnclickOpenMessionHelp();
 
  protected:
   // The level-mode time display.

@@ -18,3 +18,43 @@ void GameUIManager::OnClickNextLevel() {
 }
 
 void GameUIManager::OnClickContinueHeart() { GAEvent::Instance()->ContinuePIC(); }
+
+void GameUIManager::OnClickOpenLevelSelect() {
+  // A locked level mode has no levels to choose from: the entry offers the
+  // unlock instead, whichever of the two buttons the player reached.
+  if (GameDataManager::Instance()->m_LevelUnlock == 0) {
+    OnClickOpenMessageBox();
+    return;
+  }
+  if (!m_levelSelectPanel) {
+    // Later: the level select panel opens here once it is built; until then
+    // the entry says it is coming rather than closing the screen behind it.
+    SystemTips(ESystemType::coming);
+    return;
+  }
+  CloseCurrentPanel(
+      [] {
+        GameUIManager::Instance()->OpenLevelSelectPanel(nullptr, 0);
+        // Later: the pending interstitial is no longer fetched (GAEvent.StopFetchAd, ad pacing).
+      },
+      0);
+}
+
+void GameUIManager::OnClickOpenMessageBox() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  if (data.m_LevelUnlock == 0 && data.m_Money >= GameDataManager::LevelModeUnlockMoney) {
+    OpenMessageBox(MessageBox::EMessageType::UnlockBox);
+    if (m_Course) m_Course->Close(nullptr, 0);
+    return;
+  }
+  SystemTips(ESystemType::LevelUnlockNotEnough);
+}
+
+void GameUIManager::OnclickOpenMessionHelp() {
+  GAEvent::Instance()->Game_Help();
+  GamePlayManager& board = *GamePlayManager::Instance();
+  if (MessageBox* box = m_messageBox.get()) box->RememberBoardState(board.State());
+  board.GamePause();
+  board.HideHitTextTweener();
+  OpenMessageBox(MessageBox::EMessageType::Help);
+}

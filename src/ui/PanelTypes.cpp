@@ -1,16 +1,21 @@
 #include "ui/PanelTypes.h"
 
+#include <string>
+
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/tween/Ease.h"
 #include "ui/AchievementPanel.h"
+#include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/GradePanel.h"
+#include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
+#include "ui/MessageBox.h"
 #include "ui/PopPanel.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
@@ -118,6 +123,37 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Base<GameShow>()
       .Field("m_winText", &WinLosePanel::m_winText)
       .Field("m_loseText", &WinLosePanel::m_loseText);
+  types.RegisterEnum<MessageBox::EMessageType>({{"Unkown", MessageBox::EMessageType::Unkown},
+                                                {"MessionPos", MessageBox::EMessageType::MessionPos},
+                                                {"MessionMerge", MessageBox::EMessageType::MessionMerge},
+                                                {"MessionHave", MessageBox::EMessageType::MessionHave},
+                                                {"Help", MessageBox::EMessageType::Help},
+                                                {"UnlockBox", MessageBox::EMessageType::UnlockBox}});
+  types.Register<MessageBox>("MessageBox")
+      .Base<GameShow>()
+      .Field("m_type", &MessageBox::m_type)
+      .Field("m_Bg", &MessageBox::m_Bg)
+      .Field("m_Text", &MessageBox::m_Text)
+      .Field("m_Sure", &MessageBox::m_Sure)
+      .Field("m_Close", &MessageBox::m_Close)
+      .Field("m_CloseOut", &MessageBox::m_CloseOut)
+      .Field("m_CoinImage", &MessageBox::m_CoinImage)
+      .Field("m_SureText", &MessageBox::m_SureText)
+      .Field("m_TextTweener", &MessageBox::m_TextTweener)
+      .Field("m_help", &MessageBox::m_help)
+      .Field("m_SureCaption", &MessageBox::m_SureCaption)
+      .Field("m_TextKeys", &MessageBox::m_TextKeys);
+  types.Register<Agreement>("Agreement")
+      .Base<GameShow>()
+      .Field("Age_text", &Agreement::Age_text)
+      .Field("AcceptBtn", &Agreement::AcceptBtn)
+      .Field("accepttext", &Agreement::accepttext)
+      .Field("m_PrivacyURL", &Agreement::m_PrivacyURL);
+  types.Register<LoadPanel>("LoadPanel")
+      .Base<GameShow>()
+      .Field("m_Text", &LoadPanel::m_Text)
+      .Field("m_ShowTime", &LoadPanel::m_ShowTime)
+      .Field("m_ShowIntervale", &LoadPanel::m_ShowIntervale);
   types.Register<PopPanel>("PopPanel").Base<GameShow>().Field("scoreText", &PopPanel::scoreText);
   types.RegisterEnum<qv::Ease>({{"Linear", qv::Ease::Linear},
                                 {"InQuad", qv::Ease::InQuad},
@@ -179,6 +215,14 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
   RegisterButton<&GameUIManager::m_Grade, &GradePanel::GradeLater>(handlers, "GradePanel.GradeLater");
   handlers.Register("GradePanel.ChooseStar", [](int count) {
     if (GradePanel* panel = GameUIManager::Instance()->m_Grade.get()) panel->ChooseStar(count);
+  });
+  RegisterButton<&GameUIManager::m_messageBox, &MessageBox::OnClickSure>(handlers, "MessageBox.OnClickSure");
+  RegisterButton<&GameUIManager::m_messageBox, &MessageBox::OnClickCloseSelf>(handlers, "MessageBox.OnClickCloseSelf");
+  RegisterButton<&GameUIManager::m_Agree, &Agreement::Deletenum>(handlers, "Agreement.Deletenum");
+  RegisterButton<&GameUIManager::m_Agree, &Agreement::AcceptAge>(handlers, "Agreement.AcceptAge");
+  RegisterButton<&GameUIManager::m_Agree, &Agreement::OpenURL>(handlers, "Agreement.OpenURL");
+  handlers.Register("Agreement.Addnum", [](const std::string& num) {
+    if (Agreement* gate = GameUIManager::Instance()->m_Agree.get()) gate->Addnum(num);
   });
   // Later: the home panel's gear too (the gear of whichever panel is open), once the home panel is built.
   handlers.Register("SettingBtns.Setting", [] {

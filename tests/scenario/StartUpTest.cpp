@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "support/GameDriver.h"
 #include "support/TestFiles.h"
+#include "ui/Agreement.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
@@ -51,11 +52,11 @@ TEST(StartUpTest, AFirstLaunchOpensTheHomeScreenWithTheAgeGateAndCountsTheOpenin
   options.diskStore = true;
   GameDriver first(options);
   ASSERT_TRUE(first.booted());
-  // The age gate is not built as its own panel yet: a plain panel stands in
-  // for it here, so that its opening can be seen.
+  // The scene does not place the age gate yet: one made here stands in for
+  // it, so that its opening can be seen.
   GameUIManager& ui = *GameUIManager::Instance();
   qv::GameObject& gate = first.scene().CreateObject("AgeGate");
-  ui.m_Agree = gate.AddComponent<GameShow>();
+  ui.m_Agree = gate.AddComponent<Agreement>();
 
   first.RunFrames(1);
   EXPECT_FALSE(BoardShown()) << "no board was saved, so none stands behind the loading bar";
