@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "assetgen/Noise.h"
+
 namespace qv::assetgen {
 namespace {
 
@@ -49,6 +51,31 @@ float CapsuleDistance(const Capsule& capsule, Vec2 p) {
   return Length({w.x - edge.x * along, w.y - edge.y * along}) - capsule.width / 2;
 }
 
+float ScatterDistance(const Scatter& scatter, Vec2 p) {
+  float best = 1e9f;
+  for (std::size_t i = 0; i < scatter.spots.size(); ++i) {
+    const Circle& spot = scatter.spots[i];
+    const float reach = Length(Minus(p, spot.centre)) - spot.radius;
+    if (scatter.stars.empty()) {
+      best = std::min(best, reach);
+    } else if (reach < best) {
+      // A star lies inside its spot, so one the spot cannot bring nearer is skipped.
+      best = std::min(best, PolygonDistance(scatter.stars[i], p));
+    }
+  }
+  return best;
+}
+
+Box ScatterBounds(const Scatter& scatter) {
+  if (scatter.spots.empty()) return Box{};
+  Box out{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const Circle& spot : scatter.spots) {
+    out = {std::min(out.left, spot.centre.x - spot.radius), std::min(out.top, spot.centre.y - spot.radius),
+           std::max(out.right, spot.centre.x + spot.radius), std::max(out.bottom, spot.centre.y + spot.radius)};
+  }
+  return out;
+}
+
 }  // namespace
 
 float Shape::Distance(Vec2 p) const {
@@ -59,6 +86,7 @@ float Shape::Distance(Vec2 p) const {
         if constexpr (std::is_same_v<T, Circle>) return Length(Minus(p, form.centre)) - form.radius;
         if constexpr (std::is_same_v<T, Polygon>) return PolygonDistance(form, p);
         if constexpr (std::is_same_v<T, Capsule>) return CapsuleDistance(form, p);
+        if constexpr (std::is_same_v<T, Scatter>) return ScatterDistance(form, p);
       },
       form_) -
                   grow_;
@@ -87,6 +115,7 @@ Box Shape::Bounds() const {
           return Box{std::min(form.from.x, form.to.x) - r, std::min(form.from.y, form.to.y) - r,
                      std::max(form.from.x, form.to.x) + r, std::max(form.from.y, form.to.y) + r};
         }
+        if constexpr (std::is_same_v<T, Scatter>) return ScatterBounds(form);
       },
       form_);
   return {b.left - grow_, b.top - grow_, b.right + grow_, b.bottom + grow_};
@@ -133,6 +162,18 @@ Polygon MakeHeart(Vec2 centre, float halfWidth) {
     heart.points.push_back({centre.x + x * scale, centre.y - y * scale});
   }
   return heart;
+}
+
+Scatter MakeScatter(const Box& box, int count, float smallest, float largest, int points, float innerShare,
+                    std::uint32_t seed) {
+  Scatter scatter;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 centre{box.left + Hash01(i, 0, seed) * box.Width(), box.top + Hash01(i, 1, seed) * box.Height()};
+    const float radius = smallest + Hash01(i, 2, seed) * (largest - smallest);
+    scatter.spots.push_back({centre, radius});
+    if (points >= 2) scatter.stars.push_back(MakeStar(centre, radius, radius * innerShare, points, 0));
+  }
+  return scatter;
 }
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }

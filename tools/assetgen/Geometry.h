@@ -3,6 +3,7 @@
 // Coverage of a pixel follows from the distance at its centre, which gives
 // anti-aliased edges without supersampling.
 
+#include <cstdint>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -39,9 +40,16 @@ struct Capsule {
   float width = 0;
 };
 
+// Many small dots or stars strewn over a box: a night sky, bubbles, snowflakes.
+// Its edge is the nearest edge of any of them.
+struct Scatter {
+  std::vector<Circle> spots;   // where each piece lies and how far it reaches
+  std::vector<Polygon> stars;  // one a spot when the pieces are stars; empty for dots
+};
+
 class Shape {
  public:
-  using Form = std::variant<RoundedRect, Circle, Polygon, Capsule>;
+  using Form = std::variant<RoundedRect, Circle, Polygon, Capsule, Scatter>;
 
   explicit Shape(Form form, float stroke = 0.0f, float grow = 0.0f)
       : form_(std::move(form)), stroke_(stroke), grow_(grow) {}
@@ -66,6 +74,12 @@ Polygon MakeArc(Vec2 centre, float radius, float width, float fromDegrees, float
 
 // A heart `halfWidth` across each lobe from the centre, its point down.
 Polygon MakeHeart(Vec2 centre, float halfWidth);
+
+// `count` copies seeded over `box`, each `smallest` to `largest` in radius: dots
+// when `points` is below 2, else upright stars of that many points whose inner
+// radius is `innerShare` of the outer one. The same seed gives the same scatter.
+Scatter MakeScatter(const Box& box, int count, float smallest, float largest, int points, float innerShare,
+                    std::uint32_t seed);
 
 // Share of a pixel covered by a shape whose edge is `distance` from the pixel centre.
 float Coverage(float distance);

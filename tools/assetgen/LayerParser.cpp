@@ -5,6 +5,8 @@
 namespace qv::assetgen {
 namespace {
 
+std::uint32_t Seed(const Fields& f) { return static_cast<std::uint32_t>(std::max(0, f.Integer("seed", 1))); }
+
 Box ParseBox(const Fields& f, int width, int height) {
   const float x = f.Number("x", 0);
   const float y = f.Number("y", 0);
@@ -30,13 +32,17 @@ Shape::Form ParseForm(const Fields& f, std::string_view kind, int width, int hei
     return polygon;
   }
   if (kind == "line") return Capsule{f.Point("from"), f.Point("to"), f.Number("width")};
+  if (kind == "scatter") {
+    const float largest = f.Number("r");
+    return MakeScatter(ParseBox(f, width, height), f.IntegerIn("count", 1, 10000), f.Number("min_r", largest / 2),
+                       largest, f.Integer("points", 0), f.Number("inner", 0.45f), Seed(f));
+  }
   if (!kind.empty()) {
-    f.Fail("shape", "unknown shape \"" + std::string(kind) + "\" (rect, circle, star, arc, heart, polygon, line or text)");
+    f.Fail("shape", "unknown shape \"" + std::string(kind) +
+                        "\" (rect, circle, star, arc, heart, polygon, line, scatter or text)");
   }
   return RoundedRect{};
 }
-
-std::uint32_t Seed(const Fields& f) { return static_cast<std::uint32_t>(std::max(0, f.Integer("seed", 1))); }
 
 Paint ParsePaintObject(const Fields& f, const Box& bounds) {
   Paint paint{SolidPaint{}, {}};

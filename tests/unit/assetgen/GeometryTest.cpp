@@ -1,6 +1,7 @@
 // Signed distances decide which pixels a shape covers and how soft its edge is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -84,6 +85,43 @@ TEST(Shapes, GrowMovesTheEdgeAndTheBounds) {
   const Shape grown(Circle{{0, 0}, 10}, 0, 3);
   EXPECT_FLOAT_EQ(grown.Distance({13, 0}), 0);
   EXPECT_FLOAT_EQ(grown.Bounds().right, 13);
+}
+
+TEST(Shapes, ScatterStrewsItsPiecesInsideTheBoxWithinTheirSizes) {
+  const Box box{10, 20, 110, 70};
+  for (const int points : {0, 4}) {
+    SCOPED_TRACE(points == 0 ? "dots" : "stars");
+    const Scatter scatter = MakeScatter(box, 40, 2, 5, points, 0.4f, 9);
+    ASSERT_EQ(scatter.spots.size(), 40u);
+    EXPECT_EQ(scatter.stars.size(), points == 0 ? 0u : 40u);
+    float smallest = 99, largest = 0;
+    for (const Circle& spot : scatter.spots) {
+      EXPECT_GE(spot.centre.x, box.left);
+      EXPECT_LE(spot.centre.x, box.right);
+      EXPECT_GE(spot.centre.y, box.top);
+      EXPECT_LE(spot.centre.y, box.bottom);
+      smallest = std::min(smallest, spot.radius);
+      largest = std::max(largest, spot.radius);
+    }
+    EXPECT_GE(smallest, 2);
+    EXPECT_LE(largest, 5);
+    EXPECT_LT(smallest + 1, largest);  // sizes vary, not all the same
+    const Shape shape(scatter);
+    // Every piece is inside the shape, a point far from all of them is not.
+    for (const Circle& spot : scatter.spots) EXPECT_LT(shape.Distance(spot.centre), 0);
+    EXPECT_GT(shape.Distance({200, 200}), 0);
+    const Box bounds = shape.Bounds();
+    EXPECT_GE(bounds.left, box.left - 5);
+    EXPECT_LE(bounds.right, box.right + 5);
+  }
+  // A star's notch is outside even where its spot would cover it.
+  const Scatter one = MakeScatter(box, 1, 10, 10, 4, 0.2f, 3);
+  const Vec2 centre = one.spots[0].centre;
+  EXPECT_GT(Shape(one).Distance({centre.x + 6, centre.y + 6}), 0);
+  // The same seed strews the same way, another seed elsewhere.
+  auto fourth = [&](std::uint32_t seed) { return MakeScatter(box, 5, 2, 5, 0, 0.4f, seed).spots[3].centre.x; };
+  EXPECT_FLOAT_EQ(fourth(9), fourth(9));
+  EXPECT_NE(fourth(9), fourth(10));
 }
 
 TEST(Raster, AntialiasedCoverageMatchesTheTrueArea) {
