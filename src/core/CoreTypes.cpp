@@ -44,6 +44,12 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::AchievementContinue>( handlers, "GameManager.AchievementContinue");
   RegisterCall<&GameManager::GameRestart>(         handlers, "GameManager.GameRestart");
   RegisterCall<&GameManager::GameHome>(            handlers, "GameManager.GameHome");
+  RegisterCall<&GameManager::GameAudio>(           handlers, "GameManager.GameAudio");
+  RegisterCall<&GameManager::GameNoAudio>(         handlers, "GameManager.GameNoAudio");
+  RegisterCall<&GameManager::GamePhoneShake>(      handlers, "GameManager.GamePhoneShake");
+  RegisterCall<&GameManager::GameNOPhoneShake>(    handlers, "GameManager.GameNOPhoneShake");
+  RegisterCall<&GameManager::GameStore>(           handlers, "GameManager.GameStore");
+  RegisterCall<&GameManager::CloseGameStore>(      handlers, "GameManager.CloseGameStore");
   RegisterCall<&GameManager::RateGame>(            handlers, "GameManager.RateGame");
   RegisterCall<&GameManager::WatchVideoGetMoney>(  handlers, "GameManager.WatchVideoGetMoney");
   RegisterCall<&GameManager::GameOvertoWatch>(     handlers, "GameManager.GameOvertoWatch");

@@ -29,6 +29,19 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void AchievementContinue();
   void GameRestart();
   void GameHome();
+  // The sound and vibration switches of the home, game-over and pause
+  // panels: the setting is stored at once and obeyed from then on, and the
+  // open home or game-over panel shows the new switch.
+  void GameAudio();
+  void GameNoAudio();
+  void GamePhoneShake();
+  void GameNOPhoneShake();
+  // The store buttons: the skin store opens and closes.
+  void GameStore();
+  void CloseGameStore();
+  // A skin bought at its price: paid, reported, shown by the panels and put
+  // on; with too few coins the player is told so and nothing changes.
+  void UnlockSkin(SkinType type, int price);
   // The rating prompt: opened by the game over every fifth finished game
   // until the player rates. Grade always returns false.
   bool Grade();

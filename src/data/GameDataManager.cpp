@@ -328,7 +328,13 @@ void GameDataManager::SetNewGamer(bool newGamer) {
 
 void GameDataManager::AudioState(bool state) {
   m_Audio = state;
+  StoreIntAtOnce(C_AUDIO, state ? 1 : 0);
   AudioManager::Instance()->RefreshMusic();
+}
+
+void GameDataManager::PhoneShakeState(bool state) {
+  m_PhoneShake = state;
+  StoreIntAtOnce(C_PHONESHAKE, state ? 1 : 0);
 }
 
 void GameDataManager::GAOpen() {

@@ -115,10 +115,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void GAFirstShoot();
   void GAFirstTouch();
 
-  // Stored with the next save. The music starts or stops at once; every
-  // sound effect reads the switch when it plays.
+  // The switches, stored at once: a setting changed on the home screen must
+  // survive the app being closed before the next save. The music starts or
+  // stops at once; every sound effect reads the switch when it plays.
   void AudioState(bool state);
-  void PhoneShakeState(bool state) { m_PhoneShake = state; }
+  void PhoneShakeState(bool state);
 
   // Read-only values.
   int GameMode() const { return m_GameMode; }

@@ -10,8 +10,8 @@
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
-#include "platform/text/Format.h"
 #include "skins/ConfigeManager.h"
+#include "ui/CoinText.h"
 #include "ui/SetShown.h"
 #include "ui/StoreAttention.h"
 
@@ -26,7 +26,6 @@ void SetText(const qv::Ref<qv::Text>& text, std::string value) {
   if (qv::Text* t = text.get()) t->text = std::move(value);
 }
 
-std::string BalanceText(int coins) { return qv::Format("{0:N0}", {int64_t{coins}}); }
 std::string EarnedText(int coins) { return "+" + std::to_string(coins); }
 
 }  // namespace
@@ -39,6 +38,9 @@ void GameOverPanel::Refresh() {
   if (qv::Image* shot = m_WinImage.get()) shot->sprite = ConfigeManager::Instance()->WinTexture();
   SetShown(m_Red, data.MeetBuyCondition());
   setMoneyText();
+  // As on the home panel: an opening panel folds the settings away, an open
+  // one shows the switches of the settings just changed.
+  if (SettingBtns* settings = m_SettingBtns.get()) settings->Refresh(!UIState);
   SetShown(noAudioBtn, !data.Audio());
   SetShown(audioBtn, data.Audio());
 }
@@ -110,16 +112,8 @@ void GameOverPanel::OnClickGameOverDoubleMoney() {
 void GameOverPanel::NumAnim(bool isDouble, int num) {
   m_isPlayingNumAnim = isDouble ? kBalanceAndEarned : kBalance;
   m_addMoney = num;
-  StopCount();
   // No amount to pace the count by: the final figures at once.
-  if (num <= 0) {
-    setMoneyText();
-    return;
-  }
-  // The first coin counts at once, then one every 1/num s.
-  if (CountOneCoin()) {
-    m_CountUp = engine().routines.Every(1.0f / static_cast<float>(num), [this] { return CountOneCoin(); }, this);
-  }
+  if (!m_CountUp.Start(*this, num, [this] { return CountOneCoin(); })) setMoneyText();
 }
 
 bool GameOverPanel::CountOneCoin() {
@@ -133,16 +127,11 @@ bool GameOverPanel::CountOneCoin() {
   return true;
 }
 
-void GameOverPanel::StopCount() {
-  engine().routines.Stop(m_CountUp);
-  m_CountUp = 0;
-}
-
 void GameOverPanel::OnFrame() {
   if (m_isPlayingNumAnim == kNoCount || !engine().input.GetPointerDown()) return;
   m_isPlayingNumAnim = kNoCount;
   setMoneyText();
-  StopCount();
+  m_CountUp.Stop();
 }
 
 void GameOverPanel::CloseWatchBtn() { SetShown(m_WatchMoneyBtn, false); }

@@ -3,9 +3,9 @@
 #include "board/TextTweener.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/time/Routines.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/CoinCountUp.h"
 #include "ui/GameShow.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
@@ -68,9 +68,8 @@ class GameOverPanel : public GameShow {
  private:
   // One coin of the count-up; false once the balance is reached.
   bool CountOneCoin();
-  void StopCount();
   void DrawAttention();
   void LayOutForMode();
 
-  qv::RoutineId m_CountUp = 0;
+  CoinCountUp m_CountUp;
 };

@@ -192,7 +192,15 @@ void GameUIManager::OpenLevelSelectPanel(Action callBack, float dealy) {
   OpenPanel(m_levelSelectPanel.get(), std::move(callBack), dealy);
 }
 
-void GameUIManager::OpenStorePanel(Action callBack, float dealy) { OpenPanel(m_Store.get(), std::move(callBack), dealy); }
+void GameUIManager::OpenStorePanel(Action callBack, float dealy) {
+  if (!m_Store) {
+    // Later: the skin store opens here once it is built; until then the store
+    // buttons say it is coming rather than doing nothing.
+    SystemTips(ESystemType::coming);
+    return;
+  }
+  OpenPanel(m_Store.get(), std::move(callBack), dealy);
+}
 
 void GameUIManager::CloseStorePanel(Action callBack, float dealy) {
   ClosePanel(m_Store.get(), std::move(callBack), dealy);
@@ -235,7 +243,7 @@ void GameUIManager::ShowCourseFinger() {
 }
 
 void GameUIManager::UnlockSkin(SkinType type) {
-  for (GameShow* panel : {m_Store.get(), m_Home.get(), static_cast<GameShow*>(m_GameOver.get())}) {
+  for (GameShow* panel : {m_Store.get(), static_cast<GameShow*>(m_Home.get()), static_cast<GameShow*>(m_GameOver.get())}) {
     if (panel) panel->UnlockSkin(type);
   }
 }

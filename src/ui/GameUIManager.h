@@ -17,6 +17,7 @@
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GradePanel.h"
+#include "ui/HomePanel.h"
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
@@ -45,7 +46,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // through a template, so a narrowed field keeps its row as it is.
   qv::Ref<GameShow> m_Course;
   qv::Ref<LoadingPanel> m_LoadingPanel;  // the start-up loading bar
-  qv::Ref<GameShow> m_Home;
+  qv::Ref<HomePanel> m_Home;
   qv::Ref<Agreement> m_Agree;
   qv::Ref<ContinuePanel> m_Continue;
   qv::Ref<GameShow> m_Purchase;

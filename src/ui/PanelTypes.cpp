@@ -8,11 +8,13 @@
 #include "ui/AchievementPanel.h"
 #include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
+#include "ui/FunctionBtns.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/GradePanel.h"
+#include "ui/HomePanel.h"
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
@@ -85,12 +87,30 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Audio", &SettingBtns::m_Audio)
       .Field("m_NOAudio", &SettingBtns::m_NOAudio)
       .Field("m_Setting", &SettingBtns::m_Setting);
+  types.Register<FunctionBtns>("FunctionBtns")
+      .Field("m_NOShake", &FunctionBtns::m_NOShake)
+      .Field("m_Shake", &FunctionBtns::m_Shake)
+      .Field("m_Audio", &FunctionBtns::m_Audio)
+      .Field("m_NOAudio", &FunctionBtns::m_NOAudio);
   types.Register<RedHit>("RedHit")
       .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)
       .Field("m_MinAngle", &RedHit::m_MinAngle)
       .Field("m_ChangeValue", &RedHit::m_ChangeValue)
       .Field("m_WaitingTime", &RedHit::m_WaitingTime)
       .Field("m_Times", &RedHit::m_Times);
+  types.Register<HomePanel>("HomePanel")
+      .Base<GameShow>()
+      .Field("m_Audio", &HomePanel::m_Audio)
+      .Field("m_NOAudio", &HomePanel::m_NOAudio)
+      .Field("m_Money", &HomePanel::m_Money)
+      .Field("m_Best", &HomePanel::m_Best)
+      .Field("m_SettingBtns", &HomePanel::m_SettingBtns)
+      .Field("m_Red", &HomePanel::m_Red)
+      .Field("m_Play", &HomePanel::m_Play)
+      .Field("m_coin", &HomePanel::m_coin)
+      .Field("m_LevelLock", &HomePanel::m_LevelLock)
+      .Field("m_WatchMoneyBtn", &HomePanel::m_WatchMoneyBtn)
+      .Field("m_btn", &HomePanel::m_btn);
   types.Register<GameOverPanel>("GameOverPanel")
       .Base<GameShow>()
       .Field("audioBtn", &GameOverPanel::audioBtn)
@@ -224,9 +244,15 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
   handlers.Register("Agreement.Addnum", [](const std::string& num) {
     if (Agreement* gate = GameUIManager::Instance()->m_Agree.get()) gate->Addnum(num);
   });
-  // Later: the home panel's gear too (the gear of whichever panel is open), once the home panel is built.
+  // The gear of whichever panel is open: the home panel's, else the game-over panel's.
   handlers.Register("SettingBtns.Setting", [] {
-    GameOverPanel* panel = GameUIManager::Instance()->m_GameOver.get();
-    if (SettingBtns* settings = panel ? panel->m_SettingBtns.get() : nullptr) settings->Setting();
+    const GameUIManager& ui = *GameUIManager::Instance();
+    SettingBtns* settings = nullptr;
+    if (ui.IsHomeState()) {
+      settings = ui.m_Home->m_SettingBtns.get();
+    } else if (const GameOverPanel* gameOver = ui.m_GameOver.get(); gameOver && gameOver->UIState) {
+      settings = gameOver->m_SettingBtns.get();
+    }
+    if (settings) settings->Setting();
   });
 }

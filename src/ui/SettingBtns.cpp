@@ -5,6 +5,8 @@
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
+#include "ui/GameUIManager.h"
+#include "ui/HomePanel.h"
 #include "ui/SetShown.h"
 
 namespace {
@@ -22,11 +24,13 @@ void SettingBtns::Refresh(bool init) {
     SetShown(m_Audio, data.Audio());
     SetShown(m_Shake, data.PhoneShake());
     SetShown(m_NOShake, !data.PhoneShake());
+    Seat(data.PhoneShake() ? m_Shake.get() : m_NOShake.get(), 1);
+    Seat(data.Audio() ? m_Audio.get() : m_NOAudio.get(), 2);
   } else {
     m_OpenSetting = false;
     for (const qv::Ref<qv::GameObject>* button : {&m_NOAudio, &m_Audio, &m_Shake, &m_NOShake}) SetShown(*button, false);
   }
-  // Later: the home panel's sound switches follow (its RefreshSoundButtons), once the home panel is built.
+  if (HomePanel* home = GameUIManager::Instance()->m_Home.get()) home->RefreshSoundButtons();
 }
 
 void SettingBtns::Setting() {
@@ -52,13 +56,26 @@ void SettingBtns::Setting() {
 }
 
 void SettingBtns::Unfold(qv::GameObject& button, int slot) {
-  const qv::Vec2 gear = m_Setting->localPosition();
-  button.SetLocalPosition(gear);
+  button.SetLocalPosition(m_Setting->localPosition());
   button.SetLocalScale(0);
   button.SetActive(true);
   qv::Tweens& tweens = engine().tweens();
   tweens.ScaleTo(button, 1, kScaleSeconds);
-  tweens.MoveLocal(button, {gear.x, gear.y + static_cast<float>(slot * DistanceY)}, kMoveSeconds);
+  tweens.MoveLocal(button, Slot(slot), kMoveSeconds);
+}
+
+// The switch shown for a setting just turned stands where the other of its
+// pair stood, unfolded; it had been folded away over the gear.
+void SettingBtns::Seat(qv::GameObject* button, int slot) {
+  if (!button || !m_Setting) return;
+  engine().tweens().Kill(*button);
+  button->SetLocalPosition(Slot(slot));
+  button->SetLocalScale(1);
+}
+
+qv::Vec2 SettingBtns::Slot(int slot) const {
+  const qv::Vec2 gear = m_Setting->localPosition();
+  return {gear.x, gear.y + static_cast<float>(slot * DistanceY)};
 }
 
 void SettingBtns::Fold(qv::GameObject& button) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -7,11 +8,9 @@
 // The fold-out settings group of the home and game-over panels: the gear
 // button m_Setting unfolds the sound and the vibration switch above it (the
 // one of each pair that matches the current setting) and folds them back.
-// Folded switches stay active at scale zero over the gear.
-//
-// Later: the switches' own buttons turn sound and vibration on and off through
-// the game flow (its sound and vibration toggles) once it has them; until
-// then they show the stored settings only.
+// Folded switches stay active at scale zero over the gear. The switches'
+// own buttons are the game flow's sound and vibration toggles, which refresh
+// the open panel and with it this group.
 class SettingBtns : public qv::Component {
  public:
   static constexpr int DistanceY = 95;  // the step between the gear and each slot above it
@@ -26,7 +25,9 @@ class SettingBtns : public qv::Component {
 
   bool OpenSetting() const { return m_OpenSetting; }
   // An unfolded group (init false) shows the switches of the current
-  // settings; otherwise the group is folded away with every switch hidden.
+  // settings, each in its slot (a switch just turned gives its slot to the
+  // other of its pair); otherwise the group is folded away with every switch
+  // hidden. The home panel's sound switches follow.
   void Refresh(bool init);
   // The gear: unfolds a folded group, folds an unfolded one.
   void Setting();
@@ -34,4 +35,6 @@ class SettingBtns : public qv::Component {
  private:
   void Unfold(qv::GameObject& button, int slot);
   void Fold(qv::GameObject& button);
+  void Seat(qv::GameObject* button, int slot);
+  qv::Vec2 Slot(int slot) const;
 };

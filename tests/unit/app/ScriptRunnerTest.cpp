@@ -49,8 +49,8 @@ class ScriptRunnerTest : public ::testing::Test {
     EXPECT_TRUE(runner.Check(*script, error)) << error;
     return runner.Run(*script, error);
   }
-  // The home screen's play button, at design (0, -330) on the 720 x 1280 canvas.
-  std::string PlayButton() const { return "0.5 " + std::to_string((640.0 - 330.0) / 1280.0); }
+  // The home screen's play button, at design (0, -200) on the 720 x 1280 canvas.
+  std::string PlayButton() const { return "0.5 " + std::to_string((640.0 - 200.0) / 1280.0); }
   std::string BoardState() { return GamePlayManager::StateName(GamePlayManager::Instance()->State()); }
   int Starts() { return driver_.CountLines("Button_2:Start"); }
 

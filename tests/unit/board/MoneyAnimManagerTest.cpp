@@ -35,7 +35,7 @@ class MoneyAnimManagerTest : public BareRouterFixture {
     anim_->allStartPos = {200, 0};
     anim_->allEndPos = {200, 80};
     host.SetActive(true);
-    home_ = MakePanel("Home");
+    home_ = MakePanel<HomePanel>("Home");
     AddMove(*home_, 0.1f);
     home_->Init();
     ui_->m_Home = home_;
@@ -52,7 +52,7 @@ class MoneyAnimManagerTest : public BareRouterFixture {
   Text* getMoney_ = nullptr;
   Text* homeMoney_ = nullptr;
   MoneyAnimManager* anim_ = nullptr;
-  GameShow* home_ = nullptr;
+  HomePanel* home_ = nullptr;
 };
 
 TEST_F(MoneyAnimManagerTest, TheGameAndBalanceTextsStartHidden) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/GameOverPanel.h"
+#include "ui/HomePanel.h"
 #include "unit/ui/RouterFixture.h"
 
 namespace qv::test {
@@ -74,17 +75,34 @@ TEST_F(CoinBurstTest, ASecondBurstTakesTheCoinsOverFromTheFirst) {
   EXPECT_FALSE(Coin(0).activeSelf());
 }
 
-TEST_F(CoinBurstTest, WithoutCoinsOnlyTheDisplayCountsAndWithTheHomePanelOpenNothingMoves) {
+TEST_F(CoinBurstTest, WithoutCoinsOnlyTheDisplayCounts) {
   ui_->m_CoinImage = nullptr;
   ui_->ShowGameOverMoneyAnim(true, 7);
   EXPECT_EQ(ui_->m_GameOver->m_isPlayingNumAnim, GameOverPanel::kBalanceAndEarned);
+}
 
-  ui_->m_CoinImage = &coins_;
-  ui_->m_GameOver->m_isPlayingNumAnim = GameOverPanel::kNoCount;
+TEST_F(CoinBurstTest, WithTheHomePanelOpenTheCoinsFlyToItsCoinIconAndItCounts) {
+  constexpr Vec2 kHomeStart{100, 56.9f};
+  constexpr Vec2 kHomeIcon{226, 574};
+  HomePanel& home = *ui_->m_Home;
+  home.m_coin = &MakeChild(*canvas_, "HomeCoin", kHomeIcon);
   OpenAndSettle({"m_Home"});
+  data_->m_Money = 25;
   ui_->ShowGameOverMoneyAnim(false, 25);
-  EXPECT_FALSE(Coin(0).activeSelf());
-  EXPECT_EQ(ui_->m_GameOver->m_isPlayingNumAnim, GameOverPanel::kNoCount);
+  EXPECT_TRUE(home.m_isNumAnim);
+  EXPECT_EQ(ui_->m_GameOver->m_isPlayingNumAnim, GameOverPanel::kNoCount) << "the game-over panel is left alone";
+  EXPECT_TRUE(Near(Coin(0).localPosition(), kHomeStart));
+  Seconds(0.9);
+  EXPECT_LT(Coin(0).localScale().x, 1);
+  Seconds(0.15);
+  EXPECT_FALSE(Coin(0).activeSelf()) << "landed on the home panel's icon";
+  EXPECT_TRUE(Near(Coin(0).localPosition(), kHomeStart)) << "and waits at its start again";
+
+  // Where the coin flew: a burst stopped just before landing stands next to the icon.
+  ui_->ShowGameOverMoneyAnim(false, 25);
+  Seconds(0.99);
+  EXPECT_LT(std::abs(Coin(0).worldPosition().x - kHomeIcon.x), 5);
+  EXPECT_LT(std::abs(Coin(0).worldPosition().y - kHomeIcon.y), 5);
 }
 
 }  // namespace

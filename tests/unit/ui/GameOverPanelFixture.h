@@ -63,23 +63,11 @@ class GameOverPanelFixture : public PanelFixture {
     panel_->Init();
   }
 
-  static SkinInfo Skin(SkinType type, int price) {
-    SkinInfo skin;
-    skin.m_Type = type;
-    skin.m_Price = price;
-    return skin;
-  }
 
   // Opens the panel and lets its entrance end.
   void OpenPanel() {
     panel_->Open(nullptr, 0);
     Steps(1);
-  }
-  // A press anywhere on the screen, seen by the next step.
-  void TapAnywhere() {
-    engine_.input.PointerDown({10, 10});
-    Steps(1);
-    engine_.input.PointerUp({10, 10});
   }
 
   static bool Shown(const GameObject& object) { return object.activeSelf(); }

@@ -21,7 +21,7 @@ class GameOverWatchTest : public qv::test::PanelFixture {
  protected:
   GameOverWatchTest() {
     ui_ = scene_->CreateObject("UI").AddComponent<GameUIManager>();
-    ui_->m_Home = Screen<GameShow>("Home");
+    ui_->m_Home = Screen<HomePanel>("Home");
     ui_->m_GameOver = Screen<GameOverPanel>("GameOver");
     ui_->m_Pause = Screen<GameShow>("Pause");
     watch_ = MakePanel<GameOverWatch>("Watch");

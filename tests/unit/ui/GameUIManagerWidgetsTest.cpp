@@ -176,7 +176,7 @@ TEST_F(RouterWithoutPanelsTest, TheLevelModeTimeShowsTheBoardsClockInWholeSecond
 
 TEST_F(RouterWithoutPanelsTest, EveryOperationOnPanelsTheSceneDoesNotSetDoesNothing) {
   // One panel that was set and then destroyed counts as missing too.
-  GameShow* home = MakePanel("Home");
+  HomePanel* home = MakePanel<HomePanel>("Home");
   ui_->m_Home = home;
   scene_->DestroyImmediate(home->gameObject());
 

@@ -7,6 +7,8 @@
 #include "data/GameDataManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "skins/SkinInfo.h"
+#include "skins/SkinType.h"
 #include "support/EngineFixture.h"
 #include "ui/GameShow.h"
 
@@ -58,6 +60,20 @@ class PanelFixture : public EngineFixture {
     GameObject& part = MakeChild(panel.gameObject(), "Part" + std::to_string(panel.m_ShowList.size()));
     panel.m_ShowList.push_back({&part, {0, 0}, {0, -400}, time, delay});
     return part;
+  }
+
+  // A catalogue entry of the skin at the price.
+  static SkinInfo Skin(SkinType type, int price) {
+    SkinInfo skin;
+    skin.m_Type = type;
+    skin.m_Price = price;
+    return skin;
+  }
+  // A press anywhere on the screen, seen by the next step.
+  void TapAnywhere() {
+    engine_.input.PointerDown({10, 10});
+    Steps(1);
+    engine_.input.PointerUp({10, 10});
   }
 
   FrameLoop loop_;

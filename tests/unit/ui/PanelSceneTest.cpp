@@ -25,7 +25,7 @@ using qv::Vec2;
 
 constexpr const char* kScene = R"({ "objects": [
   { "name": "Screen", "components": [ { "type": "RectTransform", "size": [720, 1280] } ], "children": [
-    { "name": "Home", "components": [ { "type": "GameShow",
+    { "name": "Home", "components": [ { "type": "HomePanel",
         "m_ShowList": [ { "m_Object": "@Screen/Home/Card", "m_StartValue": [0, 40], "m_EndValue": [0, -900],
                           "m_Time": 0.3, "m_Delay": 0.1 } ],
         "m_ShowAphlaList": [ { "m_Object": "@Screen/Home", "m_StartColor": "#FFFFFF", "m_EndColor": "#FFFFFF33",

@@ -98,6 +98,35 @@ TEST_F(SettingBtnsTest, RefreshShowsTheCurrentSwitchesOnlyWhileUnfoldedAndOtherw
   }
 }
 
+TEST_F(SettingBtnsTest, ASwitchTurnedWhileUnfoldedGivesItsSlotToTheOtherOfItsPair) {
+  data_->m_Audio = true;
+  data_->m_PhoneShake = true;
+  settings_->Refresh(true);
+  settings_->Setting();
+  Seconds(0.2);  // still unfolding
+  data_->m_Audio = false;
+  settings_->Refresh(false);
+  EXPECT_FALSE(Sound(true).activeSelf());
+  EXPECT_TRUE(Sound(false).activeSelf());
+  EXPECT_EQ(Sound(false).localPosition(), (Vec2{kGear.x, kGear.y + 190})) << "in the sound slot";
+  EXPECT_EQ(Sound(false).localScale(), (Vec2{1, 1}));
+  Seconds(0.5);
+  EXPECT_EQ(Sound(false).localPosition(), (Vec2{kGear.x, kGear.y + 190})) << "nothing moves it away again";
+  EXPECT_EQ(Shake(true).localPosition(), (Vec2{kGear.x, kGear.y + 95}));
+
+  data_->m_PhoneShake = false;
+  settings_->Refresh(false);
+  EXPECT_TRUE(Shake(false).activeSelf());
+  EXPECT_FALSE(Shake(true).activeSelf());
+  EXPECT_EQ(Shake(false).localPosition(), (Vec2{kGear.x, kGear.y + 95})) << "in the vibration slot";
+  EXPECT_EQ(Shake(false).localScale(), (Vec2{1, 1}));
+
+  settings_->Setting();
+  Seconds(0.5);
+  EXPECT_EQ(Sound(false).localScale(), (Vec2{0, 0})) << "the switches now shown fold away";
+  EXPECT_EQ(Shake(false).localPosition(), kGear);
+}
+
 TEST_F(SettingBtnsTest, WithoutAGearTheGroupStaysAsItIsAndTheFaultIsLogged) {
   settings_->m_Setting = nullptr;
   settings_->Setting();
