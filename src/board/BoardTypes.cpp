@@ -53,7 +53,6 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("StartTrans", &GamePlayManager::StartTrans)
       .Field("EndTrans", &GamePlayManager::EndTrans)
       .Field("ParentTrans", &GamePlayManager::ParentTrans)
-      .Field("m_WinBannerTime", &GamePlayManager::m_WinBannerTime)
       .Field("m_MaxValue", &GamePlayManager::m_MaxValue);
   types.Register<MoneyAnimManager>("MoneyAnimManager")
       .Field("Duration", &MoneyAnimManager::Duration)

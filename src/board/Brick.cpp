@@ -103,6 +103,8 @@ void Brick::MoveToCombine(int dir) {
 }
 
 void Brick::ShowCombine() {
+  // Above its neighbours, so its swell and its effect are seen whole.
+  gameObject().SetAsLastSibling();
   m_Tween = true;
   engine().tweens().ScaleTo(gameObject(), 1.5f, m_Time).OnComplete([this] {
     gameObject().SetLocalScale(1);

@@ -76,10 +76,6 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   qv::Ref<qv::GameObject> StartTrans;
   qv::Ref<qv::GameObject> EndTrans;
   qv::Ref<qv::GameObject> ParentTrans;
-  // Seconds the won level's banner stays up before the game-over panel.
-  // Later: the fireworks after the win sound end the banner; until they
-  // exist this wait stands for them.
-  float m_WinBannerTime = 2.5f;
 
   static constexpr int GiveMoneyForCombineTimes = 15;  // merges before a coin is offered
   qv::RoutineId co = 0;  // the coin fly while it runs

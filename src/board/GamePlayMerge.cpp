@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "audio/EffectManager.h"
+#include "audio/ShakeManager.h"
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
@@ -163,7 +165,7 @@ void GamePlayManager::ApplyMerges(const MergeBoard& board, const MergePassResult
   for (const MergeMove& move : result.m_Moves) {
     if (Brick* brick = At(move.m_Pos)) brick->MoveToCombine(static_cast<int>(move.m_Dir));
   }
-  // Later: the screen shake as the merges begin (ShakeManager.DoShake).
+  ShakeManager::Instance()->DoShake();
 }
 
 // A shot into the column of a shown coin collects it, merge or not.
@@ -250,7 +252,7 @@ void GamePlayManager::RefreshScore() {
   playLiHua = true;
   if (qv::GameObject* badge = m_newBest.get()) badge->SetActive(true);
   if (qv::GameObject* fireworks = particleFireWork.get()) fireworks->SetActive(true);
-  // Later: the fireworks effect itself (EffectManager.PlayFireworksDisplay).
+  EffectManager::Instance()->PlayFireworksDisplay(nullptr);
   AudioManager::Instance()->PlayCaidaiAudio();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/GAEvent.h"
 #include "audio/AudioManager.h"
+#include "audio/EffectManager.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MilestoneStage.h"
@@ -107,10 +108,14 @@ bool GamePlayManager::checkGameWin() {
   ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this)] {
     if (!board || !board->GameWin) return;  // a rebuild in the meantime dropped the win
     GameUIManager::Instance()->OpenWinLosePanel(nullptr, 0);
-    // Later: the fireworks start as the win sound's wait ends, and their end
-    // closes the banner; until they exist the banner's own wait stands for both.
-    AudioManager::Instance()->PlayWinAudio(nullptr, 0, *board);
-    board->After(board->m_WinBannerTime, [] { CloseBannerThenGameOver(0); });
+    // The fireworks follow the win sound; their end closes the banner.
+    AudioManager::Instance()->PlayWinAudio(
+        [board] {
+          if (!board || !board->GameWin) return;
+          board->KeepPending(
+              EffectManager::Instance()->PlayFireworksDisplay([] { CloseBannerThenGameOver(0); }));
+        },
+        0, *board);
   });
   return true;
 }

@@ -174,13 +174,13 @@ TEST_F(BoardSceneRenderTest, EveryBoardReferenceLandsOnTheLayoutAndTheExtrasStar
   // no shot was made yet).
   for (const char* path : {"Canvas/Board/Danger", "Canvas/Board/HUD/ClassicUI/NewBest", "Canvas/Board/HUD/LevelUI",
                            "Canvas/Board/HUD/MissionType", "Canvas/Board/Ceiling/ContentRoot/Coin",
-                           "Canvas/Board/Fireworks", "Canvas/Board/Hint"}) {
+                           "Canvas/Fireworks", "Canvas/Board/Hint"}) {
     SCOPED_TRACE(path);
     const qv::GameObject* object = driver.Find(path);
     ASSERT_NE(object, nullptr);
     EXPECT_FALSE(object->activeSelf());
   }
-  EXPECT_NE(driver.Get<qv::ParticleBurst>("Canvas/Board/Fireworks"), nullptr);
+  EXPECT_NE(driver.Find("Canvas/Fireworks")->GetComponentInChildren<qv::ParticleBurst>(true), nullptr);
   EXPECT_NE(driver.Get<qv::Text>("Canvas/Board/HUD/LevelUI/LevelTime"), nullptr);
   EXPECT_NE(driver.Get<qv::Button>("Canvas/Board/HUD/PauseButton"), nullptr);
   const auto* coin = driver.Get<qv::Image>("Canvas/Board/Ceiling/ContentRoot/Coin");

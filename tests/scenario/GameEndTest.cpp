@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/EffectManager.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "core/GameManager.h"
@@ -212,7 +213,7 @@ TEST_F(GameEndTest, AWonLevelPaysItsRewardShowsTheBannerThenTheGameOverPanel) {
   driver_->RunSeconds(1);
   EXPECT_TRUE(Open(ui_->m_WinLosePanel.get()));
   EXPECT_FALSE(Open(ui_->m_GameOver.get())) << "the banner is seen first";
-  driver_->RunSeconds(board_->m_WinBannerTime + 1);
+  driver_->RunSeconds(EffectManager::kFireworksSeconds + 1);
   EXPECT_FALSE(Open(ui_->m_WinLosePanel.get()));
   EXPECT_TRUE(Open(ui_->m_GameOver.get()));
   EXPECT_EQ(driver_->CountLines("Process_1:SuccessGame:1"), 1) << "won once";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace qv {
 namespace {
@@ -73,6 +74,11 @@ void Device::Share(const ShareRequest& request) {
   if (headless_) return;
   SDL_SetClipboardText((request.subject + "\n" + request.text).c_str());
   if (!request.attachment.empty()) SDL_OpenURL(("file://" + request.attachment.string()).c_str());
+}
+
+void Device::Vibrate(int milliseconds) {
+  vibrations_.push_back(milliseconds);
+  log_->Info("Device.Vibrate " + std::to_string(milliseconds) + " ms");
 }
 
 void Device::CallPlatform(std::string_view className, std::string_view method, const std::vector<std::string>& args) {

@@ -44,12 +44,17 @@ class Device {
   // Only http, https and mailto addresses are opened.
   bool OpenURL(std::string_view url);
   void Share(const ShareRequest& request);
+  // A short buzz of the phone. The desktop has no motor: the request is
+  // logged and recorded.
+  void Vibrate(int milliseconds);
   // A call into a class of the phone's platform; on the desktop only logged.
   void CallPlatform(std::string_view className, std::string_view method, const std::vector<std::string>& args);
 
   // What was opened or shared, for tests and the headless runner.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   const std::vector<ShareRequest>& shares() const { return shares_; }
+  // The length of every vibration asked for, in order.
+  const std::vector<int>& vibrations() const { return vibrations_; }
 
  private:
   Log* log_;
@@ -59,6 +64,7 @@ class Device {
   Vec2 screenSize_{720, 1280};
   std::vector<std::string> openedUrls_;
   std::vector<ShareRequest> shares_;
+  std::vector<int> vibrations_;
 };
 
 }  // namespace qv

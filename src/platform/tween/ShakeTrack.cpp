@@ -16,8 +16,8 @@ void ShakeTrack::Begin() {
   path_.assign(kicks + 1, Vec2{});
   float angle = random_->Range(0.0f, 360.0f);
   for (size_t i = 1; i < kicks; ++i) {
-    const float reach = settings_.strength * static_cast<float>(kicks - i) / static_cast<float>(kicks);
-    path_[i] = Vec2{reach, 0}.Rotated(angle);
+    const float reach = static_cast<float>(kicks - i) / static_cast<float>(kicks);
+    path_[i] = Vec2{reach, 0}.Rotated(angle) * settings_.strength;
     const float turn = random_->Range(-settings_.randomness, settings_.randomness);
     angle = std::fmod(angle + 180.0f + turn, 360.0f);
   }

@@ -14,12 +14,13 @@ class Random;
 // A shake of an object's local position along a path of kicks drawn when the
 // tween starts: the first kick points anywhere, each next one away from the
 // last, turned by up to `randomness` degrees; their reach falls linearly to
-// nothing and the path ends on the start position.
+// nothing and the path ends on the start position. The strength is per axis:
+// a kick's x reaches at most strength.x, its y at most strength.y.
 class ShakeTrack final : public TweenTrack {
  public:
   struct Settings {
     float duration = 0;
-    float strength = 0;    // design units
+    Vec2 strength;         // design units, per axis
     int vibrato = 10;      // kicks a second
     float randomness = 90;  // degrees
   };

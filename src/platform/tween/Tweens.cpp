@@ -215,6 +215,10 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> action, Entity* o
 }
 
 Tween Tweens::Shake(GameObject& object, float duration, float strength, int vibrato, float randomness) {
+  return Shake(object, duration, Vec2{strength, strength}, vibrato, randomness);
+}
+
+Tween Tweens::Shake(GameObject& object, float duration, Vec2 strength, int vibrato, float randomness) {
   const ShakeTrack::Settings settings{duration, strength, vibrato, randomness};
   // Linear by default, so the kicks come at the steady rate the vibrato names.
   return Add(&object, duration, std::make_unique<ShakeTrack>(object, *random_, settings)).SetEase(Ease::Linear);

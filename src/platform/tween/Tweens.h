@@ -66,6 +66,8 @@ class Tweens {
   // kick, turned by up to `randomness` degrees, fading out and ending exactly
   // at the start. Directions come from the engine's random source.
   Tween Shake(GameObject& object, float duration, float strength, int vibrato = 10, float randomness = 90);
+  // The same with a strength of its own for each axis.
+  Tween Shake(GameObject& object, float duration, Vec2 strength, int vibrato = 10, float randomness = 90);
 
   // Ends the tweens whose target is this object or component. The tweens of
   // an object's components (its images, texts, rect) are theirs, not the

@@ -2,6 +2,7 @@
 // the start position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +57,30 @@ TEST(ShakeTest, KicksAlternateAndFadeAtTheVibratoRate) {
     EXPECT_NEAR(offset.Length(), static_cast<float>(10 - kick), 1e-3);
     const float along = offset.x * first.x + offset.y * first.y;
     EXPECT_EQ(along > 0, kick % 2 == 1);
+  }
+}
+
+TEST(ShakeTest, EachAxisKeepsWithinItsOwnStrength) {
+  const struct {
+    const char* what;
+    Vec2 strength;
+  } cases[] = {{"sideways only", {10, 0}}, {"up and down only", {0, 6}}, {"wider than tall", {12, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TweenWorld world(5);
+    GameObject& object = world.Object();
+    object.SetLocalPosition(kStart);
+    world.tweens.Shake(object, 1, c.strength);
+    Vec2 reach;
+    for (int step = 0; step < 70; ++step) {
+      world.Step();
+      const Vec2 away = object.localPosition() - kStart;
+      reach = {std::max(reach.x, std::abs(away.x)), std::max(reach.y, std::abs(away.y))};
+    }
+    EXPECT_LE(reach.x, c.strength.x + 1e-3f);
+    EXPECT_LE(reach.y, c.strength.y + 1e-3f);
+    EXPECT_GT(reach.x + reach.y, 0.5f * std::max(c.strength.x, c.strength.y)) << "it really shook";
+    EXPECT_EQ(object.localPosition(), kStart);
   }
 }
 

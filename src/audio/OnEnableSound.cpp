@@ -1,0 +1,5 @@
+#include "audio/OnEnableSound.h"
+
+#include "audio/AudioManager.h"
+
+void OnEnableSound::OnEnable() { AudioManager::Instance()->PlayCaidaiAudio(); }

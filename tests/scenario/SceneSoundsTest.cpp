@@ -1,0 +1,68 @@
+// The sounds the scene's own objects make: a click on any button of the
+// panels, and the celebration of objects that sound as they appear.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/ButtonSound.h"
+#include "platform/scene/Scene.h"
+#include "platform/sound/Audio.h"
+#include "platform/ui/Button.h"
+#include "support/GameDriver.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> PlayedSince(const qv::Audio& audio, size_t before) {
+  return {audio.clipsPlayed().begin() + static_cast<long>(before), audio.clipsPlayed().end()};
+}
+
+// A stored board, so the launch stops at the unfinished-game pop-up.
+DriverOptions StoredGame(int audio) {
+  DriverOptions options;
+  options.storedData = [audio](qv::PreferenceStore& prefs) {
+    prefs.SetInt("COURSE", 1);
+    prefs.SetInt("AUDIO", audio);
+    prefs.SetInt("BRICKCOUNT", 1);
+    prefs.SetString("2", "8");
+    prefs.SetInt("userID", 1);
+  };
+  return options;
+}
+
+TEST(SceneSoundsTest, EveryButtonOfTheSceneAndItsPanelsClicks) {
+  GameDriver driver;
+  ASSERT_TRUE(driver.booted());
+  std::vector<qv::Button*> buttons;
+  driver.scene().root().GetComponentsInChildren(buttons, true);
+  ASSERT_FALSE(buttons.empty());
+  for (const qv::Button* button : buttons) {
+    EXPECT_NE(button->gameObject().GetComponent<ButtonSound>(), nullptr)
+        << button->gameObject().Path() << " has no click sound";
+  }
+}
+
+TEST(SceneSoundsTest, APressedButtonClicksOnlyWithTheSoundOn) {
+  for (const int audio : {1, 0}) {
+    SCOPED_TRACE(audio ? "sound on" : "sound off");
+    GameDriver driver(StoredGame(audio));
+    ASSERT_TRUE(driver.booted());
+    driver.Settle();
+    ASSERT_TRUE(GameUIManager::Instance()->m_Pop->UIState);
+    const qv::Audio& sound = driver.engine().audio();
+    const size_t before = sound.clipsPlayed().size();
+    EXPECT_EQ(driver.Play("click Canvas/Panels/Pop/Dialog/Continue"), "");
+    if (audio) {
+      EXPECT_THAT(PlayedSince(sound, before), ElementsAre("Sounds/button"));
+    } else {
+      EXPECT_THAT(PlayedSince(sound, before), IsEmpty());
+    }
+  }
+}
+
+}  // namespace
