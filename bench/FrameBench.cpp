@@ -90,6 +90,8 @@ class ShootingBoard {
   }
 
   State state() const { return board_->State(); }
+  // Draws the frame, as a window does when the board has changed.
+  void Render() { driver_->app().loop().Render(); }
 
   // Out of play (the board's own game-over test ends play at the line) or stuck.
   bool Over() const {
@@ -173,6 +175,31 @@ void BM_BoardRender(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoardRender)->Unit(benchmark::kMicrosecond);
+
+// One step and one drawn 720x1280 frame of a board in play (as
+// BM_BoardFramePlaying): the stack creeping, so every frame draws something
+// new over the static layer of what stays put.
+void BM_BoardRenderPlaying(benchmark::State& state) {
+  ShootingBoard board;
+  if (!board.Begin()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  for (auto _ : state) {
+    board.Frame();
+    board.Render();
+    if (board.Over()) {
+      state.PauseTiming();
+      const bool begun = board.Begin();
+      state.ResumeTiming();
+      if (!begun) {
+        state.SkipWithError("the game did not start again");
+        break;
+      }
+    }
+  }
+}
+BENCHMARK(BM_BoardRenderPlaying)->Unit(benchmark::kMicrosecond);
 
 // One merge pass on a full board of six rows with a chain to start.
 void BM_MergePass(benchmark::State& state) {

@@ -8,17 +8,21 @@ of each figure as game, floor and their ratio:
     QUORVEX_PRESENT_STAMP is set), with the dummy video driver and, when Xvfb
     is there, with x11;
   - peak RSS and CPU per frame, under Xvfb with the software renderer, at
-    540x960 and 1080x1920: the idle home screen against the floor's plain
-    loop, a busy stored board in play against the floor's tiles frame, the
-    unfinished-game pop-up over that board against the floor's tiles with a
-    panel over them. CPU per frame is the CPU time of all the program's
-    threads over a window of steady running, divided by the 60 Hz frames that
-    window spans, so a program that skips frames it need not draw is counted
-    fairly;
+    540x960 and 1080x1920, for each row of STEADY_ROWS: the home screen and
+    the unfinished-game pop-up over a busy board once nothing on them moves
+    (the game, as shipped, draws nothing then; the floor draws its first frame
+    and then only takes events), the same two with every frame drawn (the
+    game with --redraw always; the floor's plain loop and its tiles under a
+    veil and a panel), and a busy stored board in play, its stack creeping
+    (both draw every frame) against the floor's tiles frame. CPU per frame is
+    the CPU time of all the program's threads over a window of steady
+    running, divided by the 60 Hz frames that window spans, so a program that
+    skips frames it need not draw is counted fairly;
   - heap allocations per drawn frame, ours (operator new) and SDL's
     (SDL_malloc), with the dummy driver: the game through
-    build/quorvex_allocations, the floor counting its own; these repeat from
-    run to run, so one run each;
+    build/quorvex_allocations (the home screen and the pop-up with every
+    frame drawn, the board creeping after a shot), the floor counting its
+    own; these repeat from run to run, so one run each;
   - install size: the stripped executable and the resources it loads.
 
 Run through scripts/compare, which installs and builds what this needs.
@@ -61,18 +65,35 @@ class Programs:
         self.allocations = os.path.join(build, "quorvex_allocations")
         self.font = os.path.join(build, "resources", "Fonts", "Comfortaa-Bold.ttf")
 
-    def game_command(self, scene, size, frames, data_dir):
+    def game_command(self, scene, size, frames, data_dir, extra=()):
         command = [self.game, "--size", size, "--frames", str(frames), "--seed", "1", "--data-dir", data_dir]
         if scene == "play":
             command += ["--start", "0"] + BUSY_BOARD
         elif scene == "panel":
             command += BUSY_BOARD  # a stored board opens the unfinished-game pop-up after loading
-        return command
+        return command + list(extra)
 
-    def floor_command(self, scene, size, frames):
-        drawing = {"home": "clear", "play": "tiles", "panel": "panel"}[scene]
+    def floor_command(self, drawing, size, frames, extra=()):
         return [self.floor, "--size", size, "--frames", str(frames), "--draw", drawing, "--rows", str(BOARD_ROWS),
-                "--font", self.font]
+                "--font", self.font] + list(extra)
+
+
+# What is measured steadily: (label, the game's scene, its extra flags, the floor's drawing, its extra flags).
+STILL = ["--still"]
+EVERY_FRAME = ["--redraw", "always"]
+STEADY_ROWS = [
+    ("home idle, nothing moves", "home", [], "clear", STILL),
+    ("home, every frame drawn", "home", EVERY_FRAME, "clear", []),
+    ("play, busy board creeping", "play", [], "tiles", []),
+    ("pop-up over a board, nothing moves", "panel", [], "panel", STILL),
+    ("pop-up over a board, every frame drawn", "panel", EVERY_FRAME, "panel", []),
+]
+# Allocations per drawn frame: (label, the game's scene, the counting program's flags, the floor's drawing).
+ALLOCATION_ROWS = [
+    ("home, every frame drawn", "home", EVERY_FRAME, "clear"),
+    ("play, busy board creeping", "play", ["--shot"], "tiles"),
+    ("pop-up over a board, every frame drawn", "panel", EVERY_FRAME, "panel"),
+]
 
 
 def base_environment(driver, display=None):
@@ -256,7 +277,6 @@ def main():
         steady_driver = drivers[-1][0]
         # A shot needs an X server to press in; without one the board waits for its first shot.
         creeping = x11 is not None and shutil.which("xdotool") is not None
-        play_label = "play, busy board creeping" if creeping else "play, busy board waiting"
         steady_frames = int((game_warm_s + window_s + 5) * FRAME_RATE)
         for round_number in range(runs):
             # Alternate who goes first, so neither always runs on a warmer machine.
@@ -265,36 +285,37 @@ def main():
                 for who in order:
                     with tempfile.TemporaryDirectory() as data_dir:
                         command = (programs.game_command("home", FIRST_PRESENT_SIZE, 1, data_dir) if who == "game"
-                                   else programs.floor_command("home", FIRST_PRESENT_SIZE, 1))
+                                   else programs.floor_command("clear", FIRST_PRESENT_SIZE, 1))
                         figures.add(f"exec to first present, {driver}, {FIRST_PRESENT_SIZE}", "ms", who,
                                     first_present_ms(command, env))
             for size in SIZES:
-                for scene, label in [("home", "home idle"), ("play", play_label),
-                                     ("panel", "pop-up over a board")]:
+                for label, scene, game_extra, drawing, floor_extra in STEADY_ROWS:
+                    if scene == "play" and not creeping:
+                        label = label.replace("creeping", "waiting")
                     for who in order:
                         with tempfile.TemporaryDirectory() as data_dir:
                             if who == "game":
-                                command = programs.game_command(scene, size, steady_frames, data_dir)
+                                command = programs.game_command(scene, size, steady_frames, data_dir, game_extra)
                                 shot = (SHOT_AT_S, lambda: shoot(steady_env, size)) if creeping and scene == "play" \
                                     else None
                                 cpu, rss = steady_run(command, steady_env, game_warm_s, window_s, shot)
                             else:
-                                command = programs.floor_command(scene, size, steady_frames)
+                                command = programs.floor_command(drawing, size, steady_frames, floor_extra)
                                 cpu, rss = steady_run(command, steady_env, floor_warm_s, window_s)
                         figures.add(f"CPU per frame, {label}, {size}", "ms", who, cpu)
                         figures.add(f"peak RSS, {label}, {size}", "MiB", who, rss)
             print(f"round {round_number + 1} of {runs} done", file=sys.stderr)
         dummy = drivers[0][1]
-        for scene, label in [("home", "home idle"), ("play", "play, busy board waiting"),
-                             ("panel", "pop-up over a board")]:
+        for label, scene, counting_flags, drawing in ALLOCATION_ROWS:
             with tempfile.TemporaryDirectory() as data_dir:
                 game_command = programs.game_command(scene, FIRST_PRESENT_SIZE, 0, data_dir)
                 # The counting program takes the game's flags but its own frame counts.
                 frames_at = game_command.index("--frames")
                 del game_command[frames_at:frames_at + 2]
                 game = allocations_per_frame([programs.allocations, "--warm", "240", "--count", "120"]
-                                             + game_command[1:], dummy)
-            floor = allocations_per_frame(programs.floor_command(scene, FIRST_PRESENT_SIZE, 121) + ["--unpaced"], dummy)
+                                             + game_command[1:] + counting_flags, dummy)
+            floor = allocations_per_frame(programs.floor_command(drawing, FIRST_PRESENT_SIZE, 121) + ["--unpaced"],
+                                          dummy)
             for index, whose in enumerate(["ours", "SDL's"]):
                 name = f"heap allocations per drawn frame, {whose}, {label}, {FIRST_PRESENT_SIZE}"
                 figures.add(name, "", "game", game[index])

@@ -1,9 +1,15 @@
 // Counts the heap allocations of the game's drawn frames: boots the game as
 // the executable does (the same flags, in a window), runs the warm-up frames,
-// then prints the allocations per frame over the counted ones.
+// then prints the allocations per frame over the counted ones. With --shot
+// the warm-up presses and releases low in the middle of the window a second
+// before it ends, as a player's first shot: a game begun by --start then
+// plays, its stack creeping.
 //
-//   quorvex_allocations --warm N --count N [game flags...]
+//   quorvex_allocations --warm N --count N [--shot] [game flags...]
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -34,6 +40,28 @@ bool TakeCount(std::vector<std::string>& args, const std::string& name, int& out
   return true;
 }
 
+// Takes a flag without a value out of the arguments; true when it was there.
+bool TakeSwitch(std::vector<std::string>& args, const std::string& name) {
+  const auto it = std::find(args.begin(), args.end(), name);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
+// A left button press or release at this point of the window, through SDL's
+// event queue as the window's own input comes.
+void PushButton(SDL_Window* window, Uint32 type) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = w / 2;
+  event.button.y = h * 85 / 100;
+  SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,8 +69,9 @@ int main(int argc, char** argv) {
   int warm = 240;
   int count = 120;
   std::string error;
+  const bool shot = TakeSwitch(args, "--shot");
   if (!TakeCount(args, "--warm", warm) || !TakeCount(args, "--count", count)) {
-    std::fprintf(stderr, "usage: quorvex_allocations --warm N --count N [game flags...]\n");
+    std::fprintf(stderr, "usage: quorvex_allocations --warm N --count N [--shot] [game flags...]\n");
     return 2;
   }
   const auto flags = Flags::Parse(args, error);
@@ -61,7 +90,14 @@ int main(int argc, char** argv) {
   if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
 
   constexpr double kStep = 1.0 / 60.0;
-  for (int frame = 0; frame < warm; ++frame) app.loop().Frame(kStep);
+  constexpr int kShotBeforeEnd = 60;
+  constexpr int kPressFrames = 6;
+  SDL_Window* window = app.engine().renderer().window();
+  for (int frame = 0; frame < warm; ++frame) {
+    if (shot && window && frame == warm - kShotBeforeEnd) PushButton(window, SDL_MOUSEBUTTONDOWN);
+    if (shot && window && frame == warm - kShotBeforeEnd + kPressFrames) PushButton(window, SDL_MOUSEBUTTONUP);
+    app.loop().Frame(kStep);
+  }
   const int64_t drawnBefore = app.engine().renderer().framesDrawn();
   const allocation_count::Counts before = allocation_count::Now();
   for (int frame = 0; frame < count; ++frame) app.loop().Frame(kStep);

@@ -3,12 +3,14 @@
 // No SDL2 game can start faster or draw a frame cheaper than this.
 //
 //   quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]
-//                 [--draw clear|tiles|panel] [--rows N] [--font FILE]
+//                 [--draw clear|tiles|panel] [--rows N] [--font FILE] [--still]
 //
 // --draw tiles draws what a busy board needs at the least: a full-window
 // background picture and N rows (default 8) of labelled tiles in five columns, scaled to the
 // window's width; --draw panel adds a dimmed veil and a framed panel over
-// them, as a pop-up over the board. Labels need --font. With the environment
+// them, as a pop-up over the board. Labels need --font. --still draws and
+// presents the first frame only and then just takes events at 60 Hz: the
+// floor of a screen where nothing changes. With the environment
 // variable QUORVEX_PRESENT_STAMP set, the first present writes its monotonic
 // time to standard error, as the game does. It counts its heap allocations
 // (ours and SDL's) and reports them per frame after the first.
@@ -46,6 +48,7 @@ struct Options {
   int frames = 300;
   bool accelerated = false;
   bool paced = true;
+  bool still = false;
   Drawing drawing = Drawing::Clear;
   int rows = 8;
   std::string font;
@@ -69,6 +72,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       ++i;
     } else if (std::strcmp(arg, "--unpaced") == 0) {
       options.paced = false;
+    } else if (std::strcmp(arg, "--still") == 0) {
+      options.still = true;
     } else if (std::strcmp(arg, "--draw") == 0 && value != nullptr &&
                (std::strcmp(value, "clear") == 0 || std::strcmp(value, "tiles") == 0 ||
                 std::strcmp(value, "panel") == 0)) {
@@ -85,7 +90,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: quorvex_floor [--size WxH] [--frames N] [--renderer software|accelerated] [--unpaced]\n"
-                   "                     [--draw clear|tiles|panel] [--rows N] [--font FILE]\n");
+                   "                     [--draw clear|tiles|panel] [--rows N] [--font FILE] [--still]\n");
       return std::nullopt;
     }
   }
@@ -213,22 +218,25 @@ int main(int argc, char** argv) {
       const double frameBudgetMs = 1000.0 / 60.0;
       double firstPresentMs = 0;
       allocation_count::Counts afterFirst;
-      int presented = 0;
+      int frame = 0;
       const Uint64 loopStart = SDL_GetPerformanceCounter();
-      for (bool quit = false; !quit && presented < options->frames;) {
+      for (bool quit = false; !quit && frame < options->frames;) {
         for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
-        SDL_SetRenderDrawColor(renderer.get(), 24, 20, 18, 255);
-        SDL_RenderClear(renderer.get());
-        if (tiles) tiles->Draw(renderer.get());
-        SDL_RenderPresent(renderer.get());
-        if (presented++ == 0) {
-          firstPresentMs = Milliseconds(started, SDL_GetPerformanceCounter());
-          if (stamp) StampPresent();
-          afterFirst = allocation_count::Now();
+        if (!options->still || frame == 0) {
+          SDL_SetRenderDrawColor(renderer.get(), 24, 20, 18, 255);
+          SDL_RenderClear(renderer.get());
+          if (tiles) tiles->Draw(renderer.get());
+          SDL_RenderPresent(renderer.get());
+          if (frame == 0) {
+            firstPresentMs = Milliseconds(started, SDL_GetPerformanceCounter());
+            if (stamp) StampPresent();
+            afterFirst = allocation_count::Now();
+          }
         }
+        ++frame;
         if (options->paced) {
           // Sleep to the next 60 Hz deadline counted from the loop start, so lateness does not pile up.
-          const double ahead = frameBudgetMs * presented - Milliseconds(loopStart, SDL_GetPerformanceCounter());
+          const double ahead = frameBudgetMs * frame - Milliseconds(loopStart, SDL_GetPerformanceCounter());
           if (ahead >= 1.0) SDL_Delay(static_cast<Uint32>(ahead));
         }
       }
@@ -238,11 +246,11 @@ int main(int argc, char** argv) {
       std::printf("renderer %s, window %dx%d, %s\n", info.name, options->width, options->height,
                   options->paced ? "paced to 60 fps" : "unpaced");
       std::printf("start-up to first present: %.2f ms\n", firstPresentMs);
-      std::printf("mean frame time over %d frames: %.3f ms\n", presented, presented > 0 ? loopMs / presented : 0.0);
-      if (counting && presented > 1) {
+      std::printf("mean frame time over %d frames: %.3f ms\n", frame, frame > 0 ? loopMs / frame : 0.0);
+      if (counting && frame > 1) {
         const allocation_count::Counts now = allocation_count::Now();
-        const double frames = presented - 1;
-        std::printf("allocations per frame over %d frames: ours %.2f (%.0f bytes), SDL %.2f\n", presented - 1,
+        const double frames = frame - 1;
+        std::printf("allocations per frame over %d frames: ours %.2f (%.0f bytes), SDL %.2f\n", frame - 1,
                     static_cast<double>(now.ours - afterFirst.ours) / frames,
                     static_cast<double>(now.oursBytes - afterFirst.oursBytes) / frames,
                     static_cast<double>(now.sdl - afterFirst.sdl) / frames);

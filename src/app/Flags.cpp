@@ -72,6 +72,8 @@ const char* Flags::Usage() {
          "  --lang CODE           language: en, zh-Hans or zh-Hant (default: the system's)\n"
          "  --renderer KIND       software (default) or accelerated\n"
          "  --size WxH            window size in pixels (default 450x800)\n"
+         "  --redraw WHEN         changed (default): a window draws a frame only when\n"
+         "                        something drawn changed; always: every frame (for measuring)\n"
          "  --script FILE         play the commands in FILE (needs --headless; see the README)\n"
          "  --pref KEY=T:VALUE    store KEY before start-up; T is i (whole number), f (number)\n"
          "                        or s (text); repeatable\n"
@@ -106,6 +108,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
          return true;
        }},
       {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
+      {"--redraw",
+       [&](const std::string& v) {
+         flags.redrawEveryFrame = v == "always";
+         return v == "always" || v == "changed";
+       }},
       {"--script", [&](const std::string& v) { flags.script = v; return !v.empty(); }},
       {"--start", [&](const std::string& v) { int n = 0; return ParseNumber(v, n) && n >= 0 && n <= 2 && (flags.start = n, true); }},
       {"--skin",
@@ -168,6 +175,7 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.renderer = renderer;
   options.windowWidth = width;
   options.windowHeight = height;
+  options.redrawEveryFrame = redrawEveryFrame;
   options.pinnedDate = date;
   return options;
 }

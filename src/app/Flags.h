@@ -22,6 +22,7 @@ struct Flags {
   qv::RendererKind renderer = qv::RendererKind::Software;
   int width = 450;
   int height = 800;
+  bool redrawEveryFrame = false;          // --redraw always
   std::filesystem::path script;           // headless runner: the commands to play
   std::vector<PrefAssignment> prefs;      // stored keys written before start-up
   std::optional<int> start;               // developer start: the mode of a game begun after loading

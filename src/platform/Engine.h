@@ -36,6 +36,9 @@ struct EngineOptions {
   RendererKind renderer = RendererKind::Software;
   int windowWidth = 450;           // the window's size in pixels (portrait)
   int windowHeight = 800;
+  // A window draws every frame, not only those in which something drawn
+  // changed: what a frame costs when it is drawn, for measuring.
+  bool redrawEveryFrame = false;
   // Pins the wall clock to this moment, taken as UTC and local time alike,
   // advancing with game time; empty: the real clock.
   std::optional<DateTime> pinnedDate;

@@ -45,7 +45,8 @@ bool FrameLoop::Frame(double elapsedSeconds) {
   } else {
     // A window shows a new frame only when something drawn changed; a capture
     // waiting to read it, input and window events show one in any case.
-    engine_->renderer().RenderWhenChanged(*scene_, redrawWanted_ || engine_->routines.HasEndOfFrame());
+    engine_->renderer().RenderWhenChanged(
+        *scene_, redrawWanted_ || engine_->routines.HasEndOfFrame() || engine_->options().redrawEveryFrame);
     redrawWanted_ = false;
   }
   engine_->routines.RunEndOfFrame();
@@ -98,6 +99,10 @@ void FrameLoop::PollEvents() {
   while (SDL_PollEvent(&event)) {
     if (ShowsNewFrame(event.type)) redrawWanted_ = true;
     switch (event.type) {
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        engine_->renderer().TexturesLost();
+        break;
       case SDL_QUIT:
         Quit();
         break;

@@ -38,10 +38,11 @@ SpritePtr Square(Color fill) {
 // a particle burst, all under a group with an alpha.
 class WindowLoop {
  public:
-  WindowLoop() {
+  explicit WindowLoop(bool redrawEveryFrame = false) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     EngineOptions options;
     options.memoryStore = true;
+    options.redrawEveryFrame = redrawEveryFrame;
     options.windowWidth = 180;
     options.windowHeight = 320;
     engine_ = std::make_unique<Engine>(options);
@@ -89,7 +90,6 @@ class WindowLoop {
   GameObject* hidden = nullptr;
   ParticleBurst* burst = nullptr;
 
- private:
   GameObject& Widget(const std::string& name, Vec2 position, Vec2 size, GameObject* parent = nullptr) {
     GameObject& object = scene_->CreateObject(name, parent);
     object.SetLocalPosition(position);
@@ -97,6 +97,7 @@ class WindowLoop {
     return object;
   }
 
+ private:
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<FrameLoop> loop_;
@@ -190,6 +191,33 @@ TEST(RedrawDecision, MovementIsPresentedEveryFrameUntilItStops) {
     EXPECT_EQ(w.Presents(row.movingFrames), row.movingFrames);
     EXPECT_EQ(w.Presents(10), 0) << "still again once it stopped";
   }
+}
+
+// A panel's opaque picture over the whole window hides the board: what moves
+// under it shows nothing new; once it is see-through, it does again.
+TEST(RedrawDecision, WhatAnOpaquePictureCoversWholeIsNotWatched) {
+  WindowLoop w;
+  if (!w.hasWindow()) GTEST_SKIP() << "no dummy video driver here";
+  auto sprite = Square({0, 0, 1, 1});
+  std::const_pointer_cast<Sprite>(sprite)->opaque = true;
+  Image& cover = *w.Widget("Cover", {0, 0}, {720, 1280}).AddComponent<Image>();
+  cover.sprite = sprite;
+  cover.color = {1, 1, 1, 1};
+  w.Presents(4);
+  ASSERT_EQ(w.Presents(3), 0);
+  w.engine().tweens().MoveLocal(*w.brick, {300, 200}, static_cast<float>(10 * kStep));
+  EXPECT_EQ(w.Presents(12), 0) << "the brick moves under the cover";
+  cover.color.a = 0.99f;
+  EXPECT_EQ(w.Presents(3), 1);
+  w.brick->SetLocalPosition({0, 0});
+  EXPECT_EQ(w.Presents(3), 1) << "seen through the cover, the brick's move shows";
+}
+
+TEST(RedrawDecision, EveryFrameIsPresentedWhenAskedTo) {
+  WindowLoop w(true);
+  if (!w.hasWindow()) GTEST_SKIP() << "no dummy video driver here";
+  w.Presents(4);
+  EXPECT_EQ(w.Presents(5), 5);
 }
 
 TEST(RedrawDecision, ABurstIsPresentedWhileItsParticlesFly) {

@@ -1,20 +1,26 @@
 #include "platform/render/DrawSignature.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace qv {
 
-uint64_t DrawSignature::Of(const GameObject& root, Vec2 outputSize, Color clearColor) {
+uint64_t DrawSignature::Start(Vec2 outputSize, Color clearColor) {
   DrawSignature signature;
   signature.Add(outputSize);
   signature.Add(clearColor);
-  signature.Tree(root, 1);
   return signature.hash_;
+}
+
+uint64_t DrawSignature::Then(uint64_t signature, uint64_t look) {
+  DrawSignature next;
+  next.hash_ = signature;
+  next.Add(look);
+  return next.hash_;
 }
 
 void DrawSignature::Add(const void* data, size_t size) {
@@ -27,62 +33,60 @@ void DrawSignature::Add(std::string_view s) {
   Add(s.data(), s.size());
 }
 
-// Mirrors Renderer::DrawTree: what that walk skips adds nothing here, and
-// every field the draw calls read is added, each object marked so that the
-// same fields on different objects do not cancel out.
-void DrawSignature::Tree(const GameObject& object, float alpha) {
-  if (!object.activeInHierarchy()) return;
-  if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
-  if (alpha <= 0) return;
-  Add(static_cast<const void*>(&object));
-  Add(alpha);
-  Add(object.worldPosition());
-  Add(object.worldScale());
-  Add(object.worldRotation());
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (rect) {
-    Add(rect->size);
-    Add(rect->pivot);
+// Every field the renderer's draw calls read for this kind of widget.
+uint64_t DrawSignature::Look(const DrawItem& item) {
+  DrawSignature look;
+  const GameObject& object = item.component->gameObject();
+  look.Add(static_cast<const void*>(item.component));
+  look.Add(item.alpha);
+  look.Add(object.worldPosition());
+  look.Add(object.worldScale());
+  look.Add(object.worldRotation());
+  if (item.rect) {
+    look.Add(item.rect->size);
+    look.Add(item.rect->pivot);
   }
-  for (const auto& component : object.components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      if (!rect) continue;
-      Add(static_cast<const void*>(image));
-      Add(static_cast<const void*>(image->sprite.get()));
-      Add(image->color);
-      Add(static_cast<int>(image->fill));
-      Add(image->fillAmount);
-      Add(image->fillClockwise);
-      Add(image->preserveAspect);
-    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-      if (!rect) continue;
-      Add(static_cast<const void*>(text));
-      Add(std::string_view(text->text));
-      Add(text->fontSize);
-      Add(text->color);
-      Add(static_cast<int>(text->alignment));
-      Add(static_cast<int>(text->style));
-      Add(text->outline);
-      Add(text->outlineColor);
-      Add(text->outlineWidth);
-      Add(text->letterSpacing);
-    } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
-      Add(static_cast<const void*>(burst));
-      Add(static_cast<const void*>(burst->sprite.get()));
-      Add(burst->startColor);
-      Add(burst->endColor);
-      Add(burst->startSize);
-      Add(burst->endSize);
-      Add(static_cast<int>(burst->particles().size()));
-      for (const auto& particle : burst->particles()) {
-        Add(particle.position);
-        Add(particle.age);
-        Add(particle.lifetime);
+  switch (item.kind) {
+    case DrawItem::Kind::Image: {
+      const auto& image = static_cast<const Image&>(*item.component);
+      look.Add(image.sprite ? image.sprite->serial : uint64_t{0});
+      look.Add(image.color);
+      look.Add(static_cast<int>(image.fill));
+      look.Add(image.fillAmount);
+      look.Add(image.fillClockwise);
+      look.Add(image.preserveAspect);
+      break;
+    }
+    case DrawItem::Kind::Text: {
+      const auto& text = static_cast<const Text&>(*item.component);
+      look.Add(std::string_view(text.text));
+      look.Add(text.fontSize);
+      look.Add(text.color);
+      look.Add(static_cast<int>(text.alignment));
+      look.Add(static_cast<int>(text.style));
+      look.Add(text.outline);
+      look.Add(text.outlineColor);
+      look.Add(text.outlineWidth);
+      look.Add(text.letterSpacing);
+      break;
+    }
+    case DrawItem::Kind::Particles: {
+      const auto& burst = static_cast<const ParticleBurst&>(*item.component);
+      look.Add(burst.sprite ? burst.sprite->serial : uint64_t{0});
+      look.Add(burst.startColor);
+      look.Add(burst.endColor);
+      look.Add(burst.startSize);
+      look.Add(burst.endSize);
+      look.Add(static_cast<int>(burst.particles().size()));
+      for (const auto& particle : burst.particles()) {
+        look.Add(particle.position);
+        look.Add(particle.age);
+        look.Add(particle.lifetime);
       }
+      break;
     }
   }
-  for (const auto& child : object.children()) Tree(*child, alpha);
+  return look.hash_;
 }
 
 }  // namespace qv

@@ -8,27 +8,31 @@
 
 namespace qv {
 
-class GameObject;
+struct DrawItem;
 
-// A fingerprint of everything a frame of the scene would show: the walk the
-// renderer makes (active objects, group alpha, sibling order) and every field
-// it reads to draw an image, a text or a particle. Two scenes with the same
-// signature draw the same pixels, so a window whose signature has not moved
-// since its last present can skip drawing altogether. Reading fields instead
-// of raising flags in setters keeps it right for game code that writes a
-// widget's public fields directly, at the cost of one walk per frame (no
-// allocation, no drawing).
+// Fingerprints of what is drawn. The look of a widget takes in every field its
+// draw reads (its object, the object's place, scale, turn and rectangle, the
+// alpha it gets from above, the widget's own fields, its picture by serial),
+// so two widgets of equal looks draw the same pixels; a frame's signature
+// chains its output size, clear colour and the looks in drawing order. A
+// window whose signature has not moved since its last present skips drawing
+// altogether, and the static layer holds a leading run of looks. Reading
+// fields instead of raising flags in setters keeps it right for game code
+// that writes a widget's public fields directly, at the cost of one walk per
+// frame (no allocation, no drawing).
 class DrawSignature {
  public:
-  // The signature of the tree drawn from `root` into an output of this size
-  // over this clear colour.
-  static uint64_t Of(const GameObject& root, Vec2 outputSize, Color clearColor);
+  static uint64_t Look(const DrawItem& item);
+  // The signature of an empty frame of this size and clear colour.
+  static uint64_t Start(Vec2 outputSize, Color clearColor);
+  // The signature after one more widget of this look is drawn.
+  static uint64_t Then(uint64_t signature, uint64_t look);
 
  private:
-  void Tree(const GameObject& object, float alpha);
   void Add(const void* data, size_t size);
   void Add(float v) { Add(&v, sizeof v); }
   void Add(int v) { Add(&v, sizeof v); }
+  void Add(uint64_t v) { Add(&v, sizeof v); }
   void Add(bool v) { Add(v ? 1 : 0); }
   void Add(const void* pointer) { Add(&pointer, sizeof pointer); }
   void Add(Vec2 v) {

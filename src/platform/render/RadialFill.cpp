@@ -27,7 +27,14 @@ Vec2 EdgePoint(Vec2 centre, Vec2 half, float angle, bool clockwise) {
 }  // namespace
 
 std::vector<Vec2> RadialFillFan(const Rect& rect, float amount, bool clockwise) {
-  if (amount <= 0 || rect.w <= 0 || rect.h <= 0) return {};
+  std::vector<Vec2> fan;
+  RadialFillFan(rect, amount, clockwise, fan);
+  return fan;
+}
+
+void RadialFillFan(const Rect& rect, float amount, bool clockwise, std::vector<Vec2>& fan) {
+  fan.clear();
+  if (amount <= 0 || rect.w <= 0 || rect.h <= 0) return;
   const float sweep = std::min(amount, 1.0f) * kTurn;
   const Vec2 half{rect.w * 0.5f, rect.h * 0.5f};
   const Vec2 centre{rect.x + half.x, rect.y + half.y};
@@ -42,12 +49,12 @@ std::vector<Vec2> RadialFillFan(const Rect& rect, float amount, bool clockwise) 
   for (size_t i = 0; i < 4; ++i) corners[i] = {SweepAngle(offsets[i], clockwise), centre + offsets[i]};
   std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
 
-  std::vector<Vec2> fan{centre, EdgePoint(centre, half, 0, clockwise)};
+  fan.push_back(centre);
+  fan.push_back(EdgePoint(centre, half, 0, clockwise));
   for (const Corner& corner : corners) {
     if (corner.angle < sweep) fan.push_back(corner.point);
   }
   fan.push_back(EdgePoint(centre, half, sweep, clockwise));
-  return fan;
 }
 
 }  // namespace qv

@@ -20,6 +20,7 @@ Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     textures_ = std::make_unique<TextureCache>(*renderer_);
   }
+  if (surface_) layerFormat_ = surface_->format->format;
 }
 
 Renderer::~Renderer() = default;
@@ -50,7 +51,16 @@ void Renderer::OpenWindow(const EngineOptions& options) {
   if (!renderer_) {
     log_->Error(std::string("Renderer: cannot open the window, drawing off-screen: ") + SDL_GetError());
     window_.reset();
+    return;
   }
+  // The software renderer's window surface keeps its pixels after a present,
+  // so the last frame can be read back from it; a GPU's back buffer does not.
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  throughFrameTexture_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  // The layer in the window's own format is copied into it without converting.
+  if (!throughFrameTexture_) layerFormat_ = SDL_GetWindowPixelFormat(window_.get());
+  if (layerFormat_ == SDL_PIXELFORMAT_UNKNOWN) layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
 }
 
 Vec2 Renderer::outputSize() const {
@@ -61,35 +71,91 @@ Vec2 Renderer::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-bool Renderer::PrepareFrameTarget(Vec2 size) {
+bool Renderer::PrepareTarget(TexturePtr& texture, uint32_t format, Vec2 size, const char* what) {
   const int w = static_cast<int>(size.x);
   const int h = static_cast<int>(size.y);
-  int fw = 0;
-  int fh = 0;
-  if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &fw, &fh);
-  if (!frame_ || fw != w || fh != h) {
-    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!frame_) {
-      log_->Error(std::string("Renderer: cannot make the frame texture: ") + SDL_GetError());
-      return false;
-    }
+  int tw = 0;
+  int th = 0;
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+  if (texture && tw == w && th == h) return true;
+  texture.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!texture) log_->Error(std::string("Renderer: cannot make ") + what + ": " + SDL_GetError());
+  return texture != nullptr;
+}
+
+bool Renderer::Collect(const Scene& scene) {
+  const Vec2 size = outputSize();
+  if (size.x < 1 || size.y < 1) return false;  // a minimised window
+  mapping_ = CanvasMapping(size);
+  list_.Collect(scene.root());
+  firstShown_ = FirstShown();
+  const auto& items = list_.items();
+  signatures_.clear();
+  signatures_.push_back(DrawSignature::Start(size, clearColor_));
+  for (size_t i = firstShown_; i < items.size(); ++i) {
+    signatures_.push_back(DrawSignature::Then(signatures_.back(), items[i].look));
   }
-  return SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+  return true;
 }
 
 void Renderer::Render(const Scene& scene) {
-  if (!ready()) return;
-  const Vec2 size = outputSize();
-  if (size.x < 1 || size.y < 1) return;  // a minimised window
-  if (window_ && !PrepareFrameTarget(size)) return;
-  mapping_ = CanvasMapping(size);
-  auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(renderer_.get(), channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b), 255);
-  SDL_RenderClear(renderer_.get());
-  DrawTree(scene.root(), 1);
+  if (ready() && Collect(scene)) DrawCollected();
+}
+
+bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
+  if (!ready()) return false;
+  if (!Collect(scene)) return true;  // nothing to draw into; shown again once there is
+  if (!forced && shownSignature_ == signatures_.back()) return false;
+  DrawCollected();
+  shownSignature_ = signatures_.back();
+  return true;
+}
+
+void Renderer::DrawCollected() {
+  const Vec2 size = mapping_.screenSize();
+  if (throughFrameTexture_ && (!PrepareTarget(frame_, SDL_PIXELFORMAT_ARGB8888, size, "the frame texture") ||
+                               SDL_SetRenderTarget(renderer_.get(), frame_.get()) != 0)) {
+    return;
+  }
+  SDL_Texture* target = throughFrameTexture_ ? frame_.get() : nullptr;
+  const auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const auto clear = [&] {
+    SDL_SetRenderDrawColor(renderer_.get(), channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b),
+                           255);
+    SDL_RenderClear(renderer_.get());
+  };
+  StaticLayerPlan::Decision layer = layerPlan_.Plan(signatures_);
+  if (layer.redraw) {
+    if (PrepareTarget(layer_, layerFormat_, size, "the static layer, drawing frames whole") &&
+        SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
+      clear();
+      layerSized_.clear();
+      drawingLayer_ = true;
+      DrawItems(firstShown_, firstShown_ + layer.held);
+      drawingLayer_ = false;
+      SDL_SetRenderTarget(renderer_.get(), target);
+      ++layerDraws_;
+    } else {
+      layerPlan_.Forget();
+      layer.held = 0;
+    }
+  }
+  layerHeld_ = layer.held;
+  if (layer.held > 0) {
+    // A plain copy: the layer is the bottom of the frame.
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_.get(), layer_.get(), nullptr, nullptr);
+    // The layer's pictures count as drawn: their sized copies stay for its next redraw.
+    for (const SizedUse& use : layerSized_) textures_->GetSized(use.sprite.lock(), use.width, use.height);
+  } else {
+    clear();
+  }
+  DrawItems(firstShown_ + layer.held, list_.items().size());
   if (window_) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    if (throughFrameTexture_) {
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+      SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_.get());
     if (stampFirstPresent_ && frames_ == 0) {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -99,15 +165,6 @@ void Renderer::Render(const Scene& scene) {
   }
   ++frames_;
   textures_->DropUnused();
-}
-
-bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
-  if (!ready()) return false;
-  const uint64_t signature = DrawSignature::Of(scene.root(), outputSize(), clearColor_);
-  if (!forced && shownSignature_ == signature) return false;
-  Render(scene);
-  shownSignature_ = signature;
-  return true;
 }
 
 SpritePtr Renderer::Capture() {
@@ -122,10 +179,10 @@ SpritePtr Renderer::Capture() {
   sprite->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                       SDL_PIXELFORMAT_RGBA32));
   if (!sprite->pixels) return nullptr;
-  if (window_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  if (throughFrameTexture_) SDL_SetRenderTarget(renderer_.get(), frame_.get());
   const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, sprite->pixels->pixels,
                                         sprite->pixels->pitch);
-  if (window_) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (throughFrameTexture_) SDL_SetRenderTarget(renderer_.get(), nullptr);
   if (read != 0) {
     log_->Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
     return nullptr;

@@ -5,13 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
 #include "platform/render/CanvasMapping.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/FontSet.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/StaticLayerPlan.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 
@@ -27,7 +30,10 @@ class Text;
 // Draws the scene tree on the design canvas fitted into the window (or, when
 // headless, into an off-screen picture of the window's size): depth first in
 // sibling order, skipping inactive objects, with group alpha multiplied down
-// the tree. Nothing is drawn or rasterised until a frame is rendered.
+// the tree. Nothing is drawn or rasterised until a frame is rendered. What
+// lies under an opaque picture covering the whole output is not drawn, and
+// the leading part of a frame that stays the same is drawn once into a static
+// layer that later frames start from (StaticLayerPlan).
 class Renderer {
  public:
   // Headless draws into memory with SDL's software renderer and needs no video
@@ -53,6 +59,9 @@ class Renderer {
   // last frame shown this way (DrawSignature), or when `forced` (the window was
   // exposed, its textures were lost). True when it drew.
   bool RenderWhenChanged(const Scene& scene, bool forced);
+  // The renderer's textures lost their pixels (SDL_RENDER_TARGETS_RESET):
+  // the static layer is drawn again before it is used.
+  void TexturesLost() { layerPlan_.Forget(); }
   int64_t framesDrawn() const { return frames_; }
 
   // The last frame drawn as a picture (RGBA, pivot at its corner); none
@@ -67,13 +76,27 @@ class Renderer {
 
   size_t cachedTextures() const { return textures_ ? textures_->size() : 0; }
   size_t cachedSizedTextures() const { return textures_ ? textures_->sizedCount() : 0; }
+  int64_t sizedCopiesMade() const { return textures_ ? textures_->sizedMade() : 0; }
   size_t cachedTexts() const { return texts_.size(); }
+  // Widgets the static layer held in the last frame, and how often it has
+  // been drawn.
+  size_t layerWidgets() const { return layerHeld_; }
+  int64_t layerDraws() const { return layerDraws_; }
 
  private:
   void OpenHeadless(Vec2 size);
   void OpenWindow(const EngineOptions& options);
-  bool PrepareFrameTarget(Vec2 size);
-  void DrawTree(const GameObject& object, float alpha);
+  // A texture to draw into, of this size and format: made again when the size
+  // changed. False (with an error line) when it cannot be made.
+  bool PrepareTarget(TexturePtr& texture, uint32_t format, Vec2 size, const char* what);
+  // Walks the scene into the draw list and chains the signatures of what a
+  // frame of it shows; false when there is nothing to draw into.
+  bool Collect(const Scene& scene);
+  // The first widget drawn: the last opaque picture covering the whole output.
+  size_t FirstShown() const;
+  bool CoversOutput(const DrawItem& item) const;
+  void DrawCollected();
+  void DrawItems(size_t from, size_t to);
   void DrawImage(const Image& image, const RectTransform& rect, float alpha);
   void DrawText(const Text& text, const RectTransform& rect, float alpha);
   void DrawParticles(const ParticleBurst& burst, float alpha);
@@ -82,6 +105,8 @@ class Renderer {
   // at the pixel size it covers.
   void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
                 const SpritePtr& sprite = nullptr);
+  // Where an image's picture goes, in the object's space.
+  static Rect ImageRect(const Image& image, const RectTransform& rect);
   void DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image, Color tint);
   const TextCache::Block* TextBlock(const Text& text, const RectTransform& rect);
   SDL_Texture* White();
@@ -93,7 +118,13 @@ class Renderer {
   WindowPtr window_;
   SurfacePtr surface_;  // the headless target
   SdlRendererPtr renderer_;
-  TexturePtr frame_;  // with a window, frames are drawn here and then shown
+  // With a window whose renderer does not keep its pixels after a present
+  // (a GPU's back buffer), frames are drawn here and then shown; the software
+  // renderer draws straight into the window.
+  TexturePtr frame_;
+  bool throughFrameTexture_ = false;
+  TexturePtr layer_;  // the static layer, the output's size and format
+  uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr white_;
   std::unique_ptr<TextureCache> textures_;
   TextCache texts_;
@@ -102,6 +133,28 @@ class Renderer {
   CanvasMapping mapping_{CanvasMapping::kDesignSize};
   int64_t frames_ = 0;
   std::optional<uint64_t> shownSignature_;  // of the last frame RenderWhenChanged drew
+
+  DrawList list_;
+  size_t firstShown_ = 0;
+  // signatures_[i]: the frame after its first i shown widgets; the last is the frame's.
+  std::vector<uint64_t> signatures_;
+  StaticLayerPlan layerPlan_;
+  size_t layerHeld_ = 0;
+  int64_t layerDraws_ = 0;
+  // The pictures at a size of their own that the layer drew, kept while it holds them.
+  struct SizedUse {
+    std::weak_ptr<const Sprite> sprite;
+    int width = 0;
+    int height = 0;
+  };
+  std::vector<SizedUse> layerSized_;
+  bool drawingLayer_ = false;
+  // Storage kept from frame to frame, so that drawing again allocates nothing:
+  // TextBlock's key, a radial fill's outline, vertices and triangles.
+  std::string textKey_;
+  std::vector<Vec2> radialFan_;
+  std::vector<SDL_Vertex> radialVertices_;
+  std::vector<int> radialIndices_;
   // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
   // standard error, so start-up can be measured from outside.
   bool stampFirstPresent_ = false;

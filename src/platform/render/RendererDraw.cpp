@@ -1,6 +1,8 @@
 // The renderer's walk over the scene tree and the drawing of each widget.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/render/ParticleBurst.h"
@@ -45,33 +47,75 @@ LineAlign LinesFor(Text::Align a) {
 
 int Pixels(float designUnits, float scale) { return static_cast<int>(std::lround(designUnits * scale)); }
 
-// The whole pixels a rectangle covers, each edge rounded on its own so that
-// neighbouring quads meet without a gap.
+// The whole pixels a picture of this size covers: its corner rounded to the
+// nearest pixel and its size rounded on its own, so that a picture moving by
+// fractions of a pixel keeps one size (and the copy made at that size).
 SDL_Rect WholePixels(const SDL_FRect& r) {
-  const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
-  const int left = edge(r.x);
-  const int top = edge(r.y);
-  return {left, top, edge(r.x + r.w) - left, edge(r.y + r.h) - top};
+  const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+  return {whole(r.x), whole(r.y), whole(r.w), whole(r.h)};
+}
+
+// A turn that moves no corner of a w x h picture by as much as half a pixel
+// draws as no turn: the upright copy is exact there and far cheaper.
+bool TurnsVisibly(float degrees, float w, float h) {
+  if (degrees == 0) return false;
+  constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+  const float halfDiagonal = 0.5f * std::sqrt(w * w + h * h);
+  return halfDiagonal * std::abs(std::remainder(degrees, 360.0f)) * kRadiansPerDegree >= 0.5f;
+}
+
+void AppendNumber(std::string& out, int value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 }  // namespace
 
-void Renderer::DrawTree(const GameObject& object, float alpha) {
-  if (!object.activeInHierarchy()) return;
-  if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
-  if (alpha <= 0) return;  // nothing below can show
-  const auto* rect = object.GetComponent<RectTransform>();
-  for (const auto& component : object.components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      if (rect) DrawImage(*image, *rect, alpha);
-    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-      if (rect) DrawText(*text, *rect, alpha);
-    } else if (const auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
-      DrawParticles(*burst, alpha);
+Rect Renderer::ImageRect(const Image& image, const RectTransform& rect) {
+  const Rect local = rect.LocalRect();
+  return image.preserveAspect && image.sprite ? FitAspect(local, image.sprite->size()) : local;
+}
+
+bool Renderer::CoversOutput(const DrawItem& item) const {
+  if (item.kind != DrawItem::Kind::Image) return false;
+  const auto& image = static_cast<const Image&>(*item.component);
+  const bool opaque = !image.sprite || !image.sprite->pixels || image.sprite->opaque;
+  if (!opaque || image.color.a * item.alpha < 1 || image.fill != Image::Fill::Simple) return false;
+  const GameObject& object = image.gameObject();
+  const Vec2 scale = object.worldScale();
+  if (object.worldRotation() != 0 || scale.x <= 0 || scale.y <= 0) return false;
+  const Rect local = ImageRect(image, *item.rect);
+  const Vec2 a = mapping_.DesignToPixel(object.LocalToWorld({local.x, local.y + local.h}));
+  const Vec2 b = mapping_.DesignToPixel(object.LocalToWorld({local.x + local.w, local.y}));
+  const Vec2 size = mapping_.screenSize();
+  return a.x <= 0 && a.y <= 0 && b.x >= size.x && b.y >= size.y;
+}
+
+size_t Renderer::FirstShown() const {
+  const auto& items = list_.items();
+  for (size_t i = items.size(); i-- > 0;) {
+    if (CoversOutput(items[i])) return i;
+  }
+  return 0;
+}
+
+void Renderer::DrawItems(size_t from, size_t to) {
+  const auto& items = list_.items();
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& item = items[i];
+    switch (item.kind) {
+      case DrawItem::Kind::Image:
+        DrawImage(static_cast<const Image&>(*item.component), *item.rect, item.alpha);
+        break;
+      case DrawItem::Kind::Text:
+        DrawText(static_cast<const Text&>(*item.component), *item.rect, item.alpha);
+        break;
+      case DrawItem::Kind::Particles:
+        DrawParticles(static_cast<const ParticleBurst&>(*item.component), item.alpha);
+        break;
     }
   }
-  for (const auto& child : object.children()) DrawTree(*child, alpha);
 }
 
 void Renderer::DrawImage(const Image& image, const RectTransform& rect, float alpha) {
@@ -80,8 +124,7 @@ void Renderer::DrawImage(const Image& image, const RectTransform& rect, float al
   // A sprite that cannot be uploaded still shows its rectangle.
   SDL_Texture* texture = textures_->Get(image.sprite);
   if (!texture) texture = White();
-  Rect local = rect.LocalRect();
-  if (image.preserveAspect && image.sprite) local = FitAspect(local, image.sprite->size());
+  const Rect local = ImageRect(image, rect);
   const bool opaque = image.sprite && image.sprite->opaque && tint.a >= 1;
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (image.fill == Image::Fill::Radial360) {
@@ -105,7 +148,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   const float angle = object.worldRotation();
-  if (angle == 0 && flip == 0) {
+  if (!TurnsVisibly(angle, w, h) && flip == 0) {
     // The common case takes the short path: whole pixels, from a picture
     // already at that size, so the copy does not scale.
     const SDL_Rect pixels = WholePixels(target);
@@ -116,6 +159,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
       SDL_SetTextureColorMod(sized, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(sized, c.a);
       texture = sized;
+      if (drawingLayer_) layerSized_.push_back({sprite, pixels.w, pixels.h});
     }
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &pixels);
     return;
@@ -127,18 +171,19 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
 
 void Renderer::DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image,
                           Color tint) {
-  const std::vector<Vec2> fan = RadialFillFan(local, image.fillAmount, image.fillClockwise);
+  std::vector<Vec2>& fan = radialFan_;
+  RadialFillFan(local, image.fillAmount, image.fillClockwise, fan);
   if (fan.size() < 3) return;
   const SDL_Color c = ToSdl(tint);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(fan.size());
+  std::vector<SDL_Vertex>& vertices = radialVertices_;
+  vertices.clear();
   for (Vec2 p : fan) {
     const Vec2 pixel = mapping_.DesignToPixel(object.LocalToWorld(p));
     const SDL_FPoint uv{(p.x - local.x) / local.w, 1 - (p.y - local.y) / local.h};
     vertices.push_back({{pixel.x, pixel.y}, c, uv});
   }
-  std::vector<int> indices;
-  indices.reserve((fan.size() - 2) * 3);
+  std::vector<int>& indices = radialIndices_;
+  indices.clear();
   for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
   // Vertex colours carry the tint here.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -179,10 +224,17 @@ const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransfor
   layout.letterSpacing = Pixels(text.letterSpacing, scale);
   layout.wrapWidth = std::max(0, Pixels(rect.size.x, scale));
   layout.align = LinesFor(text.alignment);
-  // The face follows from the string and the style, so it needs no place in the key.
-  const std::string key = text.text + '\x1f' + (bold ? 'b' : 'n') + std::to_string(size) + ',' +
-                          std::to_string(outline) + ',' + std::to_string(layout.letterSpacing) + ',' +
-                          std::to_string(layout.wrapWidth) + ',' + std::to_string(static_cast<int>(layout.align));
+  // The face follows from the string and the style, so it needs no place in
+  // the key. The key is built in storage kept from call to call: a label
+  // drawn again allocates nothing.
+  std::string& key = textKey_;
+  key.assign(text.text);
+  key += '\x1f';
+  key += bold ? 'b' : 'n';
+  for (int part : {size, outline, layout.letterSpacing, layout.wrapWidth, static_cast<int>(layout.align)}) {
+    AppendNumber(key, part);
+    key += ',';
+  }
   if (const TextCache::Block* cached = texts_.Find(key)) return cached;
 
   layout.text = DecodeUtf8(text.text);

@@ -34,6 +34,7 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   }
   TexturePtr texture = Scaled(*sprite, width, height);
   if (!texture) return nullptr;
+  ++sizedMade_;
   SDL_Texture* raw = texture.get();
   entry->sized.push_back(Sized{width, height, std::move(texture), frame_});
   return raw;

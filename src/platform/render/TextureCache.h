@@ -26,8 +26,10 @@ class TextureCache {
   // asked for since the last call. Called once a frame.
   void DropUnused();
   size_t size() const { return entries_.size(); }
-  // How many pictures are kept at a size of their own.
+  // How many pictures are kept at a size of their own, and how many such
+  // copies were made in all.
   size_t sizedCount() const;
+  int64_t sizedMade() const { return sizedMade_; }
 
  private:
   struct Sized {
@@ -48,6 +50,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
   uint64_t frame_ = 0;
+  int64_t sizedMade_ = 0;
 };
 
 }  // namespace qv

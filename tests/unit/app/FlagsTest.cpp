@@ -12,7 +12,8 @@ namespace {
 TEST(FlagsTest, ReadsEveryFlag) {
   std::string error;
   const auto flags = Flags::Parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--data-dir", "/tmp/d",
-                                   "--seed", "7", "--lang", "zh-Hant", "--renderer", "accelerated", "--size", "600x900"},
+                                   "--seed", "7", "--lang", "zh-Hant", "--renderer", "accelerated", "--size", "600x900",
+                                   "--redraw", "always"},
                                   error);
   ASSERT_TRUE(flags) << error;
   EXPECT_TRUE(flags->headless);
@@ -28,6 +29,10 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_EQ(options.seed, 7u);
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/d");
+  EXPECT_TRUE(options.redrawEveryFrame);
+  const auto changed = Flags::Parse({"--redraw", "changed"}, error);
+  ASSERT_TRUE(changed) << error;
+  EXPECT_FALSE(changed->ToEngineOptions().redrawEveryFrame);
 }
 
 const std::string kDateShape = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-06-15T12:00:00";
@@ -46,6 +51,7 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--renderer", "gpu"}, "bad value for --renderer: gpu"},
       {{"--size", "100"}, "bad value for --size: 100"},
       {{"--size", "0x100"}, "bad value for --size: 0x100"},
+      {{"--redraw", "sometimes"}, "bad value for --redraw: sometimes"},
       {{"--fly"}, "unknown flag: --fly"},
       {{"--script", "play.txt"}, "--script needs --headless"},
       {{"--headless", "--script", "play.txt", "--frames", "10"},
