@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "platform/render/DrawSignature.h"
 #include "platform/scene/Scene.h"
@@ -79,8 +81,15 @@ bool Renderer::PrepareTarget(TexturePtr& texture, uint32_t format, Vec2 size, co
   if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
   if (texture && tw == w && th == h) return true;
   texture.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET, w, h));
-  if (!texture) log_->Error(std::string("Renderer: cannot make ") + what + ": " + SDL_GetError());
-  return texture != nullptr;
+  if (texture) {
+    lastTargetFailure_.clear();
+    return true;
+  }
+  // Tried again every frame: the same failure is told once, not every frame.
+  std::string failure = std::string("Renderer: cannot make ") + what + ": " + SDL_GetError();
+  if (failure != lastTargetFailure_) log_->Error(failure);
+  lastTargetFailure_ = std::move(failure);
+  return false;
 }
 
 bool Renderer::Collect(const Scene& scene) {

@@ -149,6 +149,7 @@ class Renderer {
   };
   std::vector<SizedUse> layerSized_;
   bool drawingLayer_ = false;
+  std::string lastTargetFailure_;  // the last render target that could not be made, told once
   // Storage kept from frame to frame, so that drawing again allocates nothing:
   // TextBlock's key, a radial fill's outline, vertices and triangles.
   std::string textKey_;
