@@ -52,7 +52,12 @@ void LoadRecipeText(std::string_view text, const std::string& name, Diagnostics&
   }
   const std::size_t errorsBefore = diagnostics.Lines().size();
   Recipes read;
-  for (const nlohmann::json& one : ExpandLooks(document, name, diagnostics)) ReadRecipe(one, name, diagnostics, read);
+  for (const LookRecipe& one : ExpandLooks(document, name, diagnostics)) {
+    const std::size_t firstPicture = read.pictures.size();
+    ReadRecipe(one.document, one.name, diagnostics, read);
+    // Error lines name the look; a picture names the file it came from.
+    for (std::size_t i = firstPicture; i < read.pictures.size(); ++i) read.pictures[i].recipe = name;
+  }
   // A recipe with any fault contributes nothing, so no half-read picture is drawn.
   if (diagnostics.Lines().size() != errorsBefore) return;
   for (FontCopy& font : read.fonts) recipes.fonts.push_back(std::move(font));

@@ -60,15 +60,15 @@ class LookFiller {
 
 }  // namespace
 
-std::vector<nlohmann::json> ExpandLooks(const nlohmann::json& document, const std::string& name,
-                                        Diagnostics& diagnostics) {
+std::vector<LookRecipe> ExpandLooks(const nlohmann::json& document, const std::string& name,
+                                    Diagnostics& diagnostics) {
   const auto looks = document.find("looks");
-  if (looks == document.end()) return {document};
+  if (looks == document.end()) return {{document, name}};
 
   nlohmann::json shared = document;
   shared.erase("looks");
   const Fields recipe(document, name, "", diagnostics);
-  std::vector<nlohmann::json> expanded;
+  std::vector<LookRecipe> expanded;
   const std::vector<Fields> entries = recipe.Objects("looks");
   if (looks->is_array() && looks->empty()) recipe.Fail("looks", "a list of at least one look is required");
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -84,7 +84,7 @@ std::vector<nlohmann::json> ExpandLooks(const nlohmann::json& document, const st
     // A look with a missing value is not read on: its holes would only repeat the fault.
     if (diagnostics.Lines().size() != errorsBefore) continue;
     one["folder"] = folder;
-    expanded.push_back(std::move(one));
+    expanded.push_back({std::move(one), name + " (look " + folder + ")"});
   }
   return expanded;
 }

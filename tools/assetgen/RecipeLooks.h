@@ -15,9 +15,14 @@
 
 namespace qv::assetgen {
 
+struct LookRecipe {
+  nlohmann::json document;
+  std::string name;  // how error lines call it: the file, and the look's folder when it is one look of several
+};
+
 // The recipes `document` stands for: one a look, or the document itself when
 // it has no looks. A fault becomes an error line naming `name` and the field.
-std::vector<nlohmann::json> ExpandLooks(const nlohmann::json& document, const std::string& name,
-                                        Diagnostics& diagnostics);
+std::vector<LookRecipe> ExpandLooks(const nlohmann::json& document, const std::string& name,
+                                    Diagnostics& diagnostics);
 
 }  // namespace qv::assetgen

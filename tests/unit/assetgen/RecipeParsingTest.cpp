@@ -125,7 +125,7 @@ constexpr BrokenRecipe kBroken[] = {
     {"a look's value of the wrong kind",
      R"({"kind": "pictures", "looks": [{"folder": "UI/A", "values": {"side": "wide"}}],
         "pictures": [{"name": "a", "width": "$side", "height": 8, "layers": []}]})",
-     "field 'pictures[0].width': expected a whole number"},
+     "(look UI/A): field 'pictures[0].width': expected a whole number"},
     {"sound name climbing out",
      R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "../../a", "voices": []}]})", "field 'sounds[0].name'"},
 };
@@ -137,7 +137,7 @@ TEST(RecipeParsing, BrokenRecipesNameTheFileAndTheField) {
     Recipes recipes;
     LoadRecipeText(broken.text, "skins/X/recipe.json", diagnostics, recipes);
     ASSERT_THAT(diagnostics.Lines(), SizeIs(1));
-    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr("skins/X/recipe.json: "));
+    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr("skins/X/recipe.json"));
     EXPECT_THAT(diagnostics.Lines()[0], HasSubstr(broken.field));
     EXPECT_TRUE(recipes.pictures.empty());
     EXPECT_TRUE(recipes.fonts.empty());
@@ -211,6 +211,7 @@ TEST(RecipeParsing, ARecipeWithLooksIsDrawnOnceALookInItsFolderWithItsValues) {
     SCOPED_TRACE(expected[i].output);
     const Picture& picture = recipes.pictures[i];
     EXPECT_EQ(picture.output, expected[i].output);
+    EXPECT_EQ(picture.recipe, "looks.json");
     EXPECT_EQ(picture.width, 10);
     const auto& dot = std::get<ShapeLayer>(picture.layers[0]);
     EXPECT_EQ(std::get<SolidPaint>(dot.paint.kind).color, ParseColor(expected[i].ink));
@@ -228,7 +229,7 @@ TEST(RecipeParsing, AFaultInOneLookKeepsEveryLookOut) {
       "looks": [{"folder": "UI/Good", "values": {"ink": "#fff"}}, {"folder": "UI/Bad", "values": {"ink": "white"}}],
       "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [{"shape": "rect", "paint": "$ink"}]}]})",
                  "looks.json", diagnostics, recipes);
-  EXPECT_THAT(diagnostics.Lines(), ElementsAre(HasSubstr("'pictures[0].layers[0].paint'")));
+  EXPECT_THAT(diagnostics.Lines(), ElementsAre(HasSubstr("looks.json (look UI/Bad): field 'pictures[0].layers[0].paint'")));
   EXPECT_TRUE(recipes.pictures.empty());
 }
 
