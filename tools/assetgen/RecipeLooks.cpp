@@ -21,9 +21,9 @@ std::optional<std::string> Reference(const nlohmann::json& node) {
 
 class LookFiller {
  public:
-  LookFiller(const nlohmann::json& values, const std::string& name, const std::string& look,
-             Diagnostics& diagnostics)
-      : values_(values), name_(name), look_(look), diagnostics_(diagnostics) {}
+  // `name` is how error lines call the look.
+  LookFiller(const nlohmann::json& values, const std::string& name, Diagnostics& diagnostics)
+      : values_(values), name_(name), diagnostics_(diagnostics) {}
 
   // `node` with every reference replaced; null where a reference is to null.
   nlohmann::json Fill(const nlohmann::json& node, const std::string& path) const {
@@ -38,7 +38,9 @@ class LookFiller {
     }
     if (node.is_array()) {
       nlohmann::json filled = nlohmann::json::array();
-      for (std::size_t i = 0; i < node.size(); ++i) filled.push_back(Fill(node[i], path + "[" + std::to_string(i) + "]"));
+      for (std::size_t i = 0; i < node.size(); ++i) {
+        filled.push_back(Fill(node[i], path + "[" + std::to_string(i) + "]"));
+      }
       return filled;
     }
     return node;
@@ -48,13 +50,12 @@ class LookFiller {
   nlohmann::json Value(const std::string& reference, const std::string& path) const {
     const auto it = values_.find(reference);
     if (it != values_.end()) return *it;
-    diagnostics_.Error(name_ + ": field '" + path + "': " + look_ + " has no value \"" + reference + "\"");
+    diagnostics_.Error(name_ + ": field '" + path + "': the look has no value \"" + reference + "\"");
     return nullptr;
   }
 
   const nlohmann::json& values_;
   const std::string& name_;
-  const std::string& look_;
   Diagnostics& diagnostics_;
 };
 
@@ -78,13 +79,13 @@ std::vector<LookRecipe> ExpandLooks(const nlohmann::json& document, const std::s
       entries[i].Fail("values", "expected an object of named values");
       continue;
     }
-    const std::string look = "looks[" + std::to_string(i) + "] (" + folder + ")";
+    const std::string look = name + " (look " + folder + ")";
     const std::size_t errorsBefore = diagnostics.Lines().size();
-    nlohmann::json one = LookFiller(*values, name, look, diagnostics).Fill(shared, "");
+    nlohmann::json one = LookFiller(*values, look, diagnostics).Fill(shared, "");
     // A look with a missing value is not read on: its holes would only repeat the fault.
     if (diagnostics.Lines().size() != errorsBefore) continue;
     one["folder"] = folder;
-    expanded.push_back({std::move(one), name + " (look " + folder + ")"});
+    expanded.push_back({std::move(one), look});
   }
   return expanded;
 }

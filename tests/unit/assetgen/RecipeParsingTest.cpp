@@ -121,7 +121,7 @@ constexpr BrokenRecipe kBroken[] = {
     {"a value the look lacks",
      R"({"kind": "pictures", "looks": [{"folder": "UI/A", "values": {"ink": "#fff"}}],
         "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [{"shape": "rect", "paint": "$paper"}]}]})",
-     "field 'pictures[0].layers[0].paint': looks[0] (UI/A) has no value \"paper\""},
+     "(look UI/A): field 'pictures[0].layers[0].paint': the look has no value \"paper\""},
     {"a look's value of the wrong kind",
      R"({"kind": "pictures", "looks": [{"folder": "UI/A", "values": {"side": "wide"}}],
         "pictures": [{"name": "a", "width": "$side", "height": 8, "layers": []}]})",
@@ -229,7 +229,8 @@ TEST(RecipeParsing, AFaultInOneLookKeepsEveryLookOut) {
       "looks": [{"folder": "UI/Good", "values": {"ink": "#fff"}}, {"folder": "UI/Bad", "values": {"ink": "white"}}],
       "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [{"shape": "rect", "paint": "$ink"}]}]})",
                  "looks.json", diagnostics, recipes);
-  EXPECT_THAT(diagnostics.Lines(), ElementsAre(HasSubstr("looks.json (look UI/Bad): field 'pictures[0].layers[0].paint'")));
+  EXPECT_THAT(diagnostics.Lines(),
+              ElementsAre(HasSubstr("looks.json (look UI/Bad): field 'pictures[0].layers[0].paint'")));
   EXPECT_TRUE(recipes.pictures.empty());
 }
 
