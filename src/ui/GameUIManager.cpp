@@ -197,8 +197,10 @@ void GameUIManager::OpenLevelSelectPanel(Action callBack, float dealy) {
 
 void GameUIManager::OpenStorePanel(Action callBack, float dealy) {
   if (!m_Store) {
-    // Later: the skin store opens here once it is built; until then the store
-    // buttons say it is coming rather than doing nothing.
+    // Later: the skin store opens here once it is built (its Init makes one
+    // Prefabs/SkinItem per catalogue entry under its list and calls Skin::Init
+    // with the entry's pictures, type, price, colour and ownership); until then
+    // the store buttons say it is coming rather than doing nothing.
     SystemTips(ESystemType::coming);
     return;
   }
