@@ -110,11 +110,7 @@ TEST_F(SkinItemTest, TheUseLabelTakesTheSkinsColourAndWhiteWhenItDoesNotParse) {
     SCOPED_TRACE(row.hexcolor);
     driver_.engine().log.ClearCaptured();
     item->Init(nullptr, nullptr, SkinType::NIGHT, 300, row.hexcolor, false);
-    const qv::Color got = item->m_UseText->color;
-    EXPECT_NEAR(got.r, row.expected.r, 1e-6f);
-    EXPECT_NEAR(got.g, row.expected.g, 1e-6f);
-    EXPECT_NEAR(got.b, row.expected.b, 1e-6f);
-    EXPECT_NEAR(got.a, row.expected.a, 1e-6f);
+    EXPECT_EQ(item->m_UseText->color, row.expected);
     EXPECT_EQ(driver_.ErrorLines(),
               row.error ? std::vector<std::string>{" error color translate faild"} : std::vector<std::string>{});
   }
