@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
