@@ -24,4 +24,5 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterPanelTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
+  RegisterSkinHandlers(handlers);
 }

@@ -15,3 +15,7 @@ qv::Tween EffectManager::PlayFireworksDisplay(std::function<void()> call) {
       },
       this);
 }
+
+void EffectManager::StopFireworksDisplay() {
+  if (qv::GameObject* fireworks = m_FireEffect.get()) fireworks->SetActive(false);
+}

@@ -20,4 +20,7 @@ class EffectManager : public Toolkit::MonoSingleton<EffectManager> {
   // beside it: the first to end hides the fireworks. The wait is returned so
   // a caller can wait for it or end it; it ends with the manager.
   qv::Tween PlayFireworksDisplay(std::function<void()> call);
+  // Hides the fireworks now; each display still ends, and runs its action,
+  // at its own time.
+  void StopFireworksDisplay();
 };

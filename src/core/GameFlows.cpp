@@ -1,5 +1,6 @@
 // The game flow's part in play: starting a game, the unfinished-game
 // pop-up's choices, skins and the end of the tutorial.
+#include <algorithm>
 #include <vector>
 
 #include "ads/ADScript.h"
@@ -11,6 +12,7 @@
 #include "data/GameMode.h"
 #include "platform/ui/Image.h"
 #include "skins/ConfigeManager.h"
+#include "skins/Skin.h"
 #include "ui/GameUIManager.h"
 
 using game_flow::CloseCurrentPanelThenWait;
@@ -66,9 +68,16 @@ void GameManager::UseSkin(SkinType type, bool awake) {
     if (GameDataManager::Instance()->UseSkin(type)) {
       std::vector<qv::Image*> images;
       gameObject().GetComponentsInChildren(images, true);
+      // A store item shows its own skin, whichever skin is on.
+      std::vector<Skin*> storeItems;
+      gameObject().GetComponentsInChildren(storeItems, true);
+      const auto showsItsOwnSkin = [&storeItems](const qv::Image& image) {
+        return std::any_of(storeItems.begin(), storeItems.end(),
+                           [&image](const Skin* item) { return item->ShowsOwnSkin(image); });
+      };
       ConfigeManager& catalogue = *ConfigeManager::Instance();
       for (qv::Image* image : images) {
-        if (!image->sprite) continue;
+        if (!image->sprite || showsItsOwnSkin(*image)) continue;
         if (qv::SpritePtr replacement = catalogue.GetSpriteByName(image->sprite->name)) image->sprite = replacement;
       }
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "audio/EffectManager.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
 #include "i18n/LocalizationLable.h"
@@ -18,10 +19,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-
-void OpenPanel(GameShow* panel, GameUIManager::Action callBack, float dealy) {
-  if (panel) panel->Open(std::move(callBack), dealy);
-}
 
 void ClosePanel(GameShow* panel, GameUIManager::Action callBack, float dealy) {
   if (panel) panel->Close(std::move(callBack), dealy);
@@ -113,6 +110,20 @@ constexpr std::array<const PanelRow*, CountPlaced<Place>()> InOrder() {
 constexpr auto kInitOrder = InOrder<&PanelRow::initAt>();
 constexpr auto kCloseOrder = InOrder<&PanelRow::closeAt>();
 
+bool CoversTheBoard(const GameUIManager& ui, const GameShow* panel) {
+  return std::ranges::any_of(
+      kPanels, [&ui, panel](const PanelRow& row) { return row.covers == Covers::yes && row.panel(ui) == panel; });
+}
+
+// A panel that covers the board ends the fireworks playing over the board,
+// which would otherwise draw over the panel; fireworks started once it is
+// open (a won level's, over its banner) play on.
+void OpenPanel(const GameUIManager& ui, GameShow* panel, GameUIManager::Action callBack, float dealy) {
+  if (!panel) return;
+  if (CoversTheBoard(ui, panel)) EffectManager::Instance()->StopFireworksDisplay();
+  panel->Open(std::move(callBack), dealy);
+}
+
 // How the system prompt is laid out for a kind.
 struct PromptLayout {
   float height;
@@ -150,29 +161,33 @@ void GameUIManager::Init() {
 }
 
 void GameUIManager::OpenHomePanel(Action callBack, float dealy) {
-  OpenPanel(m_Home.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_Home.get(), std::move(callBack), dealy);
   ClosePanel(m_gameOverWatch.get(), nullptr, 0);
 }
 
 void GameUIManager::OpenGameOverPanel(Action callBack, float dealy) {
-  OpenPanel(m_GameOver.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_GameOver.get(), std::move(callBack), dealy);
   ClosePanel(m_gameOverWatch.get(), nullptr, 0);
 }
 
-void GameUIManager::OpenPasuePanel(Action callBack, float dealy) { OpenPanel(m_Pause.get(), std::move(callBack), dealy); }
-
-void GameUIManager::OpenContinuePanel(Action callBack, float dealy) {
-  OpenPanel(m_Continue.get(), std::move(callBack), dealy);
+void GameUIManager::OpenPasuePanel(Action callBack, float dealy) {
+  OpenPanel(*this, m_Pause.get(), std::move(callBack), dealy);
 }
 
-void GameUIManager::OpenPopPanel(Action callBack, float dealy) { OpenPanel(m_Pop.get(), std::move(callBack), dealy); }
+void GameUIManager::OpenContinuePanel(Action callBack, float dealy) {
+  OpenPanel(*this, m_Continue.get(), std::move(callBack), dealy);
+}
+
+void GameUIManager::OpenPopPanel(Action callBack, float dealy) {
+  OpenPanel(*this, m_Pop.get(), std::move(callBack), dealy);
+}
 
 void GameUIManager::OpenWinLosePanel(Action callBack, float dealy) {
-  OpenPanel(m_WinLosePanel.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_WinLosePanel.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::OpenAchievementPanel(Action callBack, float dealy) {
-  OpenPanel(m_Achievement.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_Achievement.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::SetAchievementText(const std::string& text, int value) {
@@ -184,7 +199,7 @@ void GameUIManager::TimerState(bool state) {
 }
 
 void GameUIManager::OpenGameOverWatch(Action callBack, float dealy) {
-  OpenPanel(m_gameOverWatch.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_gameOverWatch.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::CloseGameOverWatch(Action callBack, float dealy) {
@@ -192,17 +207,19 @@ void GameUIManager::CloseGameOverWatch(Action callBack, float dealy) {
 }
 
 void GameUIManager::OpenLevelSelectPanel(Action callBack, float dealy) {
-  OpenPanel(m_levelSelectPanel.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_levelSelectPanel.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::OpenStorePanel(Action callBack, float dealy) {
   if (!m_Store) {
-    // Later: the skin store opens here once it is built; until then the store
-    // buttons say it is coming rather than doing nothing.
+    // Later: the skin store opens here once it is built (its Init makes one
+    // Prefabs/SkinItem per catalogue entry under its list and calls Skin::Init
+    // with the entry's pictures, type, price, colour and ownership); until then
+    // the store buttons say it is coming rather than doing nothing.
     SystemTips(ESystemType::coming);
     return;
   }
-  OpenPanel(m_Store.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_Store.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::CloseStorePanel(Action callBack, float dealy) {
@@ -210,19 +227,23 @@ void GameUIManager::CloseStorePanel(Action callBack, float dealy) {
 }
 
 void GameUIManager::OpenPurchasePanel(Action callBack, float dealy) {
-  OpenPanel(m_Purchase.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_Purchase.get(), std::move(callBack), dealy);
 }
 
-void GameUIManager::OpenGradlePanel(Action callBack, float dealy) { OpenPanel(m_Grade.get(), std::move(callBack), dealy); }
+void GameUIManager::OpenGradlePanel(Action callBack, float dealy) {
+  OpenPanel(*this, m_Grade.get(), std::move(callBack), dealy);
+}
 
 void GameUIManager::CloseGradlePanel(Action callBack, float dealy) {
   ClosePanel(m_Grade.get(), std::move(callBack), dealy);
 }
 
-void GameUIManager::OpenAgreement(Action callBack, float dealy) { OpenPanel(m_Agree.get(), std::move(callBack), dealy); }
+void GameUIManager::OpenAgreement(Action callBack, float dealy) {
+  OpenPanel(*this, m_Agree.get(), std::move(callBack), dealy);
+}
 
 void GameUIManager::OpenLoadingPanelNew(Action callBack, float dealy) {
-  OpenPanel(m_LoadingPanel.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_LoadingPanel.get(), std::move(callBack), dealy);
 }
 
 void GameUIManager::ShowLoading(Action callBack, float dealy) {
@@ -237,7 +258,7 @@ void GameUIManager::OpenMessageBox(MessageBox::EMessageType type) {
   MessageBox* box = m_messageBox.get();
   if (!box) return;
   box->InitMessageType(type);
-  box->Open(nullptr, 0);
+  OpenPanel(*this, box, nullptr, 0);
 }
 
 void GameUIManager::ShowCourseFinger() {

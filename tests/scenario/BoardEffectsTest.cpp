@@ -104,6 +104,29 @@ TEST_F(BoardEffectsTest, TheFirstNewBestOfAGameFiresTheFireworksForTheirTime) {
   }
 }
 
+TEST_F(BoardEffectsTest, APanelCoveringTheBoardEndsTheFireworksOfANewBestAtOnce) {
+  const struct {
+    const char* what;
+    void (GameUIManager::*open)(GameUIManager::Action, float);
+    bool stops;
+  } cases[] = {
+      {"the continue offer", &GameUIManager::OpenContinuePanel, true},
+      {"the game-over panel", &GameUIManager::OpenGameOverPanel, true},
+      {"the pause panel", &GameUIManager::OpenPasuePanel, true},
+      {"the watch panel, which leaves the board in sight", &GameUIManager::OpenGameOverWatch, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BootTwoMerges(1, 10);
+    Shoot(2);
+    for (int frame = 0; frame < kFireworksSteps && !Fireworks().activeSelf(); ++frame) driver_->RunFrames(1);
+    ASSERT_TRUE(Fireworks().activeSelf());
+    (GameUIManager::Instance()->*c.open)(nullptr, 0);
+    driver_->RunFrames(1);
+    EXPECT_EQ(Fireworks().activeSelf(), !c.stops);
+  }
+}
+
 TEST_F(BoardEffectsTest, AWonLevelsFireworksFollowTheWinSoundAndTheirEndClosesTheBanner) {
   Boot(nullptr);
   StartLevel(1);

@@ -88,7 +88,7 @@ TEST(DialogFlowsTest, AFirstLaunchAsksTheAgeOverTheHomeScreenOnceThenLeavesTheHo
               "");
     EXPECT_EQ(age->text, "251");
     EXPECT_FALSE(first.prefs().HasKey("userage"));
-    EXPECT_EQ(first.Play(pad + "Clear\n" + pad + "Key2\n" + pad + "Key5\nclick Canvas/Panels/Agreement/Privacy"), "");
+    EXPECT_EQ(first.Play(pad + "Clear\n" + pad + "Key2\n" + pad + "Key5\nclick Canvas/Panels/Agreement/Dialog/Privacy"), "");
     EXPECT_EQ(age->text, "25");
     ASSERT_EQ(first.engine().device().openedUrls().size(), 1u);
     EXPECT_EQ(first.engine().device().openedUrls()[0].rfind("https://", 0), 0u) << "the privacy page is a web page";
@@ -111,6 +111,46 @@ const char* kOfferTheUnlock =
     "settle\n"
     "call GameUIManager.OnClickOpenLevelSelect()\n"
     "settle\n";
+
+// The rectangle an object covers on the canvas once its panel stands still.
+struct Box {
+  float left, bottom, right, top;
+  bool Inside(const Box& outer) const {
+    return left >= outer.left && right <= outer.right && bottom >= outer.bottom && top <= outer.top;
+  }
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
+};
+
+Box BoxOf(const qv::GameObject& object) {
+  const qv::Rect local = object.GetComponent<qv::RectTransform>()->LocalRect();
+  const qv::Vec2 low = object.LocalToWorld({local.x, local.y});
+  const qv::Vec2 high = object.LocalToWorld({local.x + local.w, local.y + local.h});
+  return {low.x, low.y, high.x, high.y};
+}
+
+TEST(DialogFlowsTest, TheAgeGatesPrivacyLinkSitsInsideItsDialogClearOfThePadAndAccept) {
+  DriverOptions options;
+  options.ageGatePassed = false;
+  GameDriver driver(options);
+  ASSERT_TRUE(driver.booted());
+  driver.Settle();
+  const qv::GameObject* dialog = driver.Find("Canvas/Panels/Agreement/Dialog");
+  const qv::GameObject* privacy = driver.Find("Canvas/Panels/Agreement/Dialog/Privacy");
+  ASSERT_TRUE(dialog && privacy);
+  // The dialog's picture has a frame 32 units wide around its light inside.
+  Box inside = BoxOf(*dialog);
+  inside = {inside.left + 32, inside.bottom + 32, inside.right - 32, inside.top - 32};
+  const Box link = BoxOf(*privacy);
+  EXPECT_TRUE(link.Inside(inside));
+  std::vector<const qv::GameObject*> controls = {driver.Find("Canvas/Panels/Agreement/Dialog/Accept")};
+  for (const auto& key : driver.Find("Canvas/Panels/Agreement/Dialog/Pad")->children()) controls.push_back(key.get());
+  for (const qv::GameObject* control : controls) {
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(link.Overlaps(BoxOf(*control))) << control->name();
+  }
+}
 
 TEST(DialogFlowsTest, TheUnlockTakesExactlyThePriceAndRefreshesThePanelBehindIt) {
   GameDriver driver(LockedLevelMode(750));

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "audio/ButtonSound.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/Audio.h"
 #include "platform/ui/Button.h"
@@ -35,9 +37,17 @@ DriverOptions StoredGame(int audio) {
   return options;
 }
 
-TEST(SceneSoundsTest, EveryButtonOfTheSceneAndItsPanelsClicks) {
+TEST(SceneSoundsTest, EveryButtonOfTheSceneAndOfEveryTemplateClicks) {
   GameDriver driver;
   ASSERT_TRUE(driver.booted());
+  // Templates the scene does not place (a store item) are made under a
+  // hidden holder, where none of them runs.
+  qv::GameObject& holder = driver.scene().CreateObject("Templates");
+  holder.SetActive(false);
+  for (const auto& file : std::filesystem::directory_iterator(qv::Resources::BesideExecutable() / "Prefabs")) {
+    const std::string name = "Prefabs/" + file.path().stem().string();
+    EXPECT_NE(driver.scene().Instantiate(name, &holder), nullptr) << name;
+  }
   std::vector<qv::Button*> buttons;
   driver.scene().root().GetComponentsInChildren(buttons, true);
   ASSERT_FALSE(buttons.empty());

@@ -142,7 +142,7 @@ void Handlers::Add(std::string name, Entry entry) {
   entries_[std::move(name)] = std::move(entry);
 }
 
-Binding Handlers::Bind(std::string_view text, std::string& error) const {
+Binding Handlers::Bind(std::string_view text, std::string& error, Caller caller) const {
   std::optional<ParsedCall> parsed = CallParser(text).Parse(error);
   if (!parsed) return {};
   auto it = entries_.find(parsed->name);
@@ -151,6 +151,10 @@ Binding Handlers::Bind(std::string_view text, std::string& error) const {
     return {};
   }
   const Entry& entry = it->second;
+  if (entry.onButton && caller != Caller::Widget) {
+    error = parsed->name + " answers a press of its own button and cannot be called by name alone";
+    return {};
+  }
   std::vector<HandlerArg>& args = parsed->args;
   if (args.size() != entry.params.size()) {
     error = parsed->name + " takes " + std::to_string(entry.params.size()) + " argument(s), not " +
@@ -166,7 +170,8 @@ Binding Handlers::Bind(std::string_view text, std::string& error) const {
       return {};
     }
   }
-  return Binding(std::string(text), [call = entry.call, bound = std::move(args)] { call(bound); });
+  return Binding(std::string(text),
+                 [call = entry.call, bound = std::move(args)](GameObject* sender) { call(sender, bound); });
 }
 
 bool Handlers::Call(std::string_view text) const {

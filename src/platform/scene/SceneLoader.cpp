@@ -190,7 +190,7 @@ class LoadRun final : public FieldContext {
     }
     if (!value.is_string()) return Fail("expected a call \"Class.Method(args)\"");
     std::string problem;
-    out = loader_->handlers_->Bind(value.get<std::string>(), problem);
+    out = loader_->handlers_->Bind(value.get<std::string>(), problem, Handlers::Caller::Widget);
     return out ? true : Fail(problem);
   }
 

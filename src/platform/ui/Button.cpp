@@ -10,7 +10,7 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Click() const {
-  for (const Binding& click : clicks) click.Invoke();
+  for (const Binding& click : clicks) click.Invoke(&gameObject());
   onClick.Invoke();
 }
 

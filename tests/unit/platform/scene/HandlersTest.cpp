@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Handlers.h"
 
 namespace qv {
@@ -24,6 +25,9 @@ class HandlersTest : public ::testing::Test {
       seen_.push_back("Buy " + item + " " + std::to_string(count) + (gift ? " gift" : " own"));
     });
     handlers_.Register("Game.Pause", [this] { seen_.push_back("Pause"); });
+    handlers_.RegisterOnButton("Item.Pick", [this](GameObject& button, int count) {
+      seen_.push_back("Pick " + button.name() + " " + std::to_string(count));
+    });
   }
 
   Log log_;
@@ -88,6 +92,7 @@ TEST_F(HandlersTest, RejectsBadCallsWithTheReason) {
       {"GameUIManager.OpenPanel(3)", "GameUIManager.OpenPanel argument 1 must be a string"},
       {"Shop.Buy(\"coins\", 3, 1)", "Shop.Buy argument 3 must be true or false"},
       {"", "bad call \"\": expected Class.Method at character 1"},
+      {"Item.Pick(2)", "Item.Pick answers a press of its own button and cannot be called by name alone"},
   };
   for (const BadCall& c : calls) {
     SCOPED_TRACE(c.text);

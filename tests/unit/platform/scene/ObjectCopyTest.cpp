@@ -82,6 +82,23 @@ TEST_F(ObjectCopyTest, ACopiedButtonKeepsItsBindingsButNotTheCodesListeners) {
   EXPECT_EQ(heard, 0);
 }
 
+TEST_F(ObjectCopyTest, AButtonsOwnHandlerHearsWhicheverButtonWasPressed) {
+  handlers_.RegisterOnButton("Item.Pick", [this](GameObject& button, int count) {
+    calls_.push_back(button.parent()->name() + " " + std::to_string(count));
+  });
+  GameObject& first = scene_->CreateObject("First");
+  GameObject& second = scene_->CreateObject("Second");
+  auto* button = scene_->CreateObject("Buy", &first).AddComponent<Button>();
+  std::string error;
+  button->clicks.push_back(handlers_.Bind("Item.Pick(2)", error, Handlers::Caller::Widget));
+  ASSERT_TRUE(button->clicks.back()) << error;
+  GameObject* copy = scene_->Copy(button->gameObject(), second);
+  ASSERT_NE(copy, nullptr);
+  copy->GetComponent<Button>()->Click();
+  button->Click();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"Second 2", "First 2"}));
+}
+
 TEST_F(ObjectCopyTest, AComponentOfAnUnregisteredTypeIsLeftOutWithAnErrorLine) {
   struct Unlisted : Component {};
   GameObject& original = scene_->CreateObject("Odd");

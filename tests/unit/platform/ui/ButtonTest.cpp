@@ -110,7 +110,7 @@ TEST_F(ButtonTest, AGroupAboveCanTurnClicksOff) {
 
 TEST_F(ButtonTest, SceneClicksSurviveRemovingTheListeners) {
   int bound = 0;
-  left->clicks.emplace_back("Counter.Add()", [&] { ++bound; });
+  left->clicks.emplace_back("Counter.Add()", [&](GameObject*) { ++bound; });
   left->onClick.RemoveAllListeners();
   Tap(kLeft);
   EXPECT_EQ(bound, 1);
