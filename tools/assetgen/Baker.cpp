@@ -10,9 +10,9 @@
 #include "assetgen/GameGlyphs.h"
 #include "assetgen/OggFile.h"
 #include "assetgen/Painter.h"
-#include "assetgen/StaleOutputs.h"
 #include "assetgen/ParallelFor.h"
 #include "assetgen/PngFile.h"
+#include "assetgen/StaleOutputs.h"
 #include "assetgen/Synth.h"
 #include "assetgen/WavFile.h"
 

@@ -39,7 +39,7 @@ std::array<double, 4> SquaredError(const Box& box) {
   return error;
 }
 
-// Halves the box at the pixel-weighted median of its widest channel.
+// Halves the box at the pixel-weighted median of the channel.
 Box Split(Box& box, int channel) {
   std::sort(box.begin(), box.end(), [&](const Entry& a, const Entry& b) { return a.rgba[channel] < b.rgba[channel]; });
   std::uint64_t total = 0;

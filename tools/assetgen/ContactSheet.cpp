@@ -53,7 +53,8 @@ int LabelColumn(TTF_Font* font, const std::vector<fs::path>& skins) {
   int widest = 0;
   for (const fs::path& skin : skins) {
     int w = 0, h = 0;
-    if (font != nullptr && TTF_SizeUTF8(font, skin.filename().string().c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (font == nullptr || TTF_SizeUTF8(font, skin.filename().string().c_str(), &w, &h) != 0) continue;
+    widest = std::max(widest, w);
   }
   return std::max(kLabel, widest + 2 * kLabelMargin);
 }

@@ -3,8 +3,8 @@
 // bits a pixel, its colours in two orders) where the picture has at most 256
 // colours, and three channels where it is opaque, four otherwise; zlib's best
 // compression of each form with unfiltered and with adaptively filtered rows,
-// keeping the smallest. Lossless: the pixels
-// read back are exactly the canvas's. The same canvas gives the same bytes.
+// keeping the smallest. Lossless: the pixels read back are exactly the
+// canvas's. The same canvas gives the same bytes.
 
 #include <cstdint>
 #include <optional>

@@ -14,7 +14,10 @@ void RemoveStaleOutputs(const fs::path& out, Diagnostics& diagnostics, WriteTall
   std::vector<fs::path> folders;
   for (fs::recursive_directory_iterator it(out, error), end; !error && it != end; it.increment(error)) {
     const fs::path path = it->path().lexically_normal();
-    if (it->is_directory(error) && !it->is_symlink(error)) {
+    // The entry itself, not what a link names.
+    const fs::file_status status = it->symlink_status(error);
+    if (error) break;
+    if (fs::is_directory(status)) {
       folders.push_back(path);
     } else if (path != (out / kBakeStamp).lexically_normal() && !tally.outputs.contains(path)) {
       stale.push_back(path);
@@ -26,11 +29,12 @@ void RemoveStaleOutputs(const fs::path& out, Diagnostics& diagnostics, WriteTall
   }
   std::sort(stale.begin(), stale.end());
   for (const fs::path& file : stale) {
-    if (!fs::remove(file, error)) {
+    const bool removed = fs::remove(file, error);
+    if (error) {
       diagnostics.Error("cannot remove the stale '" + file.string() + "': " + error.message());
       continue;
     }
-    tally.removed.push_back(file.lexically_relative(out.lexically_normal()));
+    if (removed) tally.removed.push_back(file.lexically_relative(out.lexically_normal()));
   }
   // Deepest first, so a folder whose folders all go goes too.
   std::sort(folders.rbegin(), folders.rend());

@@ -134,6 +134,7 @@ class StaleOutputs : public BakeRun {
     Write(Out() / "UI" / "Test" / "dot.png.tmp", "left by a killed bake");
     Write(folder_.path() / "beside.txt", "not the bake's");
     fs::create_symlink(folder_.path() / "beside.txt", Out() / "link.txt");
+    fs::create_symlink(folder_.path() / "gone.txt", Out() / "UI" / "dangling.txt");
   }
   void Stamp() { Write(Out() / ".baked", ""); }
 };
@@ -142,7 +143,8 @@ TEST_F(StaleOutputs, AfterACleanBakeWhatItNoLongerMakesIsRemoved) {
   Stamp();
   ASSERT_TRUE(Run());
   EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
-  const std::vector<fs::path> removed{"Fonts/old.ttc", "UI/Gone/x.png", "UI/Test/dot.png.tmp", "link.txt"};
+  const std::vector<fs::path> removed{"Fonts/old.ttc", "UI/Gone/x.png", "UI/Test/dot.png.tmp", "UI/dangling.txt",
+                                      "link.txt"};
   EXPECT_EQ(tally_.removed, removed);
   for (const fs::path& file : removed) EXPECT_FALSE(fs::exists(fs::symlink_status(Out() / file))) << file;
   EXPECT_FALSE(fs::exists(Out() / "UI" / "Gone")) << "a folder left empty goes too";

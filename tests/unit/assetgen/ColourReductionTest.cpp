@@ -82,8 +82,8 @@ TEST(ColourReduction, AWideGradientKeepsSmallStepsBesideManyRareColours) {
     for (int x = 0; x < 100; ++x) {
       const bool speck = (x * 31 + y * 17) % 23 == 0;
       const auto pale = [&] { return static_cast<std::uint8_t>(200 + random() % 56); };
-      At(*s, x, y) = speck ? Pixel{pale(), pale(), random(), 255}
-                           : Pixel{static_cast<std::uint8_t>(40 + y / 2), static_cast<std::uint8_t>(60 + y / 4), 120, 255};
+      const Pixel sky{static_cast<std::uint8_t>(40 + y / 2), static_cast<std::uint8_t>(60 + y / 4), 120, 255};
+      At(*s, x, y) = speck ? Pixel{pale(), pale(), random(), 255} : sky;
     }
   }
   SurfacePtr original = Canvas(100, 200);

@@ -68,8 +68,10 @@ TEST(PngFile, WritesTheSmallestFormThePictureFitsAndReadsBackExactly) {
   } cases[] = {
       {"two colours", 37, [](int x, int y, std::uint8_t* p) { Set(p, Scatter(x, y, 2) * 255, 10, 20, 255); }, 3, 1},
       {"two colours and a hole", 20,
-       [](int x, int y, std::uint8_t* p) { Set(p, 200, 100, Scatter(x, y, 2) * 50, x == 3 && y == 4 ? 0 : 255); }, 3, 2},
-      {"sixteen soft edges", 33, [](int x, int y, std::uint8_t* p) { Set(p, 90, 60, 30, Scatter(x, y, 16) * 17); }, 3, 4},
+       [](int x, int y, std::uint8_t* p) { Set(p, 200, 100, Scatter(x, y, 2) * 50, x == 3 && y == 4 ? 0 : 255); },
+       3, 2},
+      {"sixteen soft edges", 33,
+       [](int x, int y, std::uint8_t* p) { Set(p, 90, 60, 30, Scatter(x, y, 16) * 17); }, 3, 4},
       {"256 colours, some translucent", 64,
        [](int x, int y, std::uint8_t* p) {
          const int k = Scatter(x, y, 128);
