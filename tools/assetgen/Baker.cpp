@@ -12,6 +12,7 @@
 #include "assetgen/Painter.h"
 #include "assetgen/ParallelFor.h"
 #include "assetgen/PngFile.h"
+#include "assetgen/StaleOutputs.h"
 #include "assetgen/Synth.h"
 #include "assetgen/WavFile.h"
 
@@ -44,13 +45,13 @@ void WriteFonts(const Recipes& recipes, const BakeSettings& settings, Diagnostic
   for (const FontCopy& font : recipes.fonts) {
     const fs::path target = settings.out / font.output;
     if (!font.subset) {
-      tally.Add(CopyIfChanged(font.source, target, diagnostics));
+      tally.Add(target, CopyIfChanged(font.source, target, diagnostics));
       continue;
     }
     fs::path scratch = target;
     scratch += ".subset";
     const auto bytes = SubsetFont({font.source, font.faceIndex, glyphs, scratch}, diagnostics);
-    tally.Add(bytes ? WriteIfChanged(target, *bytes, diagnostics) : WriteResult::Failed);
+    tally.Add(target, bytes ? WriteIfChanged(target, *bytes, diagnostics) : WriteResult::Failed);
   }
 }
 
@@ -78,27 +79,29 @@ void DrawPictures(const Recipes& recipes, const fs::path& out, Diagnostics& diag
   });
   for (std::size_t i = 0; i < images.size(); ++i) {
     const Picture& picture = recipes.pictures[i];
+    const fs::path target = out / picture.output;
     if (!pngs[i]) {
       // A picture that could not be drawn has its error line already.
       if (!problems[i].empty()) diagnostics.Error(picture.recipe + ": cannot encode '" + picture.output + "': " + problems[i]);
-      tally.Add(WriteResult::Failed);
+      tally.Add(target, WriteResult::Failed);
       continue;
     }
-    tally.Add(WriteIfChanged(out / picture.output, *pngs[i], diagnostics));
+    tally.Add(target, WriteIfChanged(target, *pngs[i], diagnostics));
   }
 }
 
 void WriteSounds(const Recipes& recipes, const fs::path& out, Diagnostics& diagnostics, WriteTally& tally) {
   for (const Sound& sound : recipes.sounds) {
     const std::vector<std::int16_t> samples = Synthesize(sound);
+    const fs::path target = out / sound.output;
     if (sound.format == SoundFormat::Wav) {
-      tally.Add(WriteIfChanged(out / sound.output, EncodeWav(samples, sound.rate), diagnostics));
+      tally.Add(target, WriteIfChanged(target, EncodeWav(samples, sound.rate), diagnostics));
       continue;
     }
     std::string problem;
     const auto ogg = EncodeOgg(samples, sound.rate, &problem);
     if (!ogg) diagnostics.Error(sound.recipe + ": cannot encode '" + sound.output + "': " + problem);
-    tally.Add(ogg ? WriteIfChanged(out / sound.output, *ogg, diagnostics) : WriteResult::Failed);
+    tally.Add(target, ogg ? WriteIfChanged(target, *ogg, diagnostics) : WriteResult::Failed);
   }
 }
 
@@ -136,6 +139,9 @@ bool Bake(const BakeSettings& settings, Diagnostics& diagnostics, WriteTally& ta
   WriteFonts(recipes, settings, diagnostics, tally);
   DrawPictures(recipes, settings.out, diagnostics, tally);
   WriteSounds(recipes, settings.out, diagnostics, tally);
+  if (diagnostics.HasErrors()) return false;
+  // Only after a clean bake: a failed one may not have made all it should.
+  RemoveStaleOutputs(settings.out, diagnostics, tally);
   return !diagnostics.HasErrors();
 }
 

@@ -21,20 +21,25 @@ std::uint32_t Key(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-// The channel whose values spread widest in the box, and that spread.
-std::pair<int, int> WidestChannel(const Box& box) {
-  int best = 0, spread = -1;
-  for (int channel = 0; channel < 4; ++channel) {
-    const auto [low, high] = std::minmax_element(box.begin(), box.end(), [&](const Entry& a, const Entry& b) {
-      return a.rgba[channel] < b.rgba[channel];
-    });
-    const int width = high->rgba[channel] - low->rgba[channel];
-    if (width > spread) best = channel, spread = width;
+// How far a box's pixels lie from its mean, channel by channel: the sum over
+// its pixels of the squared distance, so a box many pixels use weighs more
+// than a box of a few stray edge colours.
+std::array<double, 4> SquaredError(const Box& box) {
+  std::array<double, 4> sum{}, squares{};
+  double count = 0;
+  for (const Entry& e : box) {
+    for (int c = 0; c < 4; ++c) {
+      sum[c] += static_cast<double>(e.count) * e.rgba[c];
+      squares[c] += static_cast<double>(e.count) * e.rgba[c] * e.rgba[c];
+    }
+    count += e.count;
   }
-  return {best, spread};
+  std::array<double, 4> error{};
+  for (int c = 0; c < 4; ++c) error[c] = squares[c] - sum[c] * sum[c] / count;
+  return error;
 }
 
-// Halves the box at the pixel-weighted median of its widest channel.
+// Halves the box at the pixel-weighted median of the channel.
 Box Split(Box& box, int channel) {
   std::sort(box.begin(), box.end(), [&](const Entry& a, const Entry& b) { return a.rgba[channel] < b.rgba[channel]; });
   std::uint64_t total = 0;
@@ -96,16 +101,22 @@ void ReduceColours(SDL_Surface& rgba, int most) {
   for (Box* group : {&groups[0], &groups[2]}) {
     if (!group->empty()) boxes.push_back(std::move(*group));
   }
+  // The box that strays most from its mean is split next, along the channel
+  // that strays most: a wide gradient many pixels cover gets many colours,
+  // and no visible steps, before the rare colours of anti-aliased edges do.
   while (boxes.size() < static_cast<std::size_t>(most)) {
-    std::size_t widest = boxes.size();
-    int widestSpread = 0, widestChannel = 0;
+    std::size_t worst = boxes.size();
+    double worstError = 0;
+    int worstChannel = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       if (boxes[i].size() < 2) continue;
-      const auto [channel, spread] = WidestChannel(boxes[i]);
-      if (spread > widestSpread) widest = i, widestSpread = spread, widestChannel = channel;
+      const std::array<double, 4> error = SquaredError(boxes[i]);
+      const auto channel = std::max_element(error.begin(), error.end());
+      const double total = error[0] + error[1] + error[2] + error[3];
+      if (total > worstError) worst = i, worstError = total, worstChannel = static_cast<int>(channel - error.begin());
     }
-    if (widest == boxes.size()) break;
-    Box upper = Split(boxes[widest], widestChannel);
+    if (worst == boxes.size()) break;
+    Box upper = Split(boxes[worst], worstChannel);
     boxes.push_back(std::move(upper));
   }
 

@@ -17,7 +17,8 @@ constexpr int kValues[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096,
 constexpr int kBlock = 80;      // a block's cell on the sheet
 constexpr int kRow = 200;       // a skin's row
 constexpr int kGap = 8;
-constexpr int kLabel = 150;     // the skin's name
+constexpr int kLabel = 150;     // the least room for a skin's name
+constexpr int kLabelMargin = 12;
 const char* const kLarge[] = {"bg", "board_tray", "dialog", "store"};
 
 SurfacePtr Load(const fs::path& file) {
@@ -46,6 +47,18 @@ void Label(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int x, i
   SDL_BlitSurface(ink.get(), nullptr, sheet, &at);
 }
 
+// The column of names is as wide as the longest name needs, so no name runs
+// under a skin's first block.
+int LabelColumn(TTF_Font* font, const std::vector<fs::path>& skins) {
+  int widest = 0;
+  for (const fs::path& skin : skins) {
+    int w = 0, h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, skin.filename().string().c_str(), &w, &h) != 0) continue;
+    widest = std::max(widest, w);
+  }
+  return std::max(kLabel, widest + 2 * kLabelMargin);
+}
+
 }  // namespace
 
 bool WriteContactSheet(const fs::path& resources, const fs::path& file, Diagnostics& diagnostics) {
@@ -59,8 +72,11 @@ bool WriteContactSheet(const fs::path& resources, const fs::path& file, Diagnost
     diagnostics.Error("contact sheet: no skin with blocks under " + (resources / "UI").string());
     return false;
   }
+  TtfSession ttf;
+  FontPtr font(ttf.Ok() ? TTF_OpenFont((resources / "Fonts/Comfortaa-Bold.ttf").string().c_str(), 22) : nullptr);
+  const int label = LabelColumn(font.get(), skins);
   const int blocksWidth = 7 * (kBlock + kGap);
-  const int width = kLabel + blocksWidth + 4 * (kRow * 3 / 4 + kGap);
+  const int width = label + blocksWidth + 4 * (kRow * 3 / 4 + kGap);
   SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(skins.size()) * kRow, 32,
                                                   SDL_PIXELFORMAT_RGBA32));
   if (!sheet) {
@@ -68,26 +84,25 @@ bool WriteContactSheet(const fs::path& resources, const fs::path& file, Diagnost
     return false;
   }
   SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 236, 236, 240, 255));
-  TtfSession ttf;
-  FontPtr font(ttf.Ok() ? TTF_OpenFont((resources / "Fonts/Comfortaa-Bold.ttf").string().c_str(), 22) : nullptr);
 
   for (std::size_t row = 0; row < skins.size(); ++row) {
     const int top = static_cast<int>(row) * kRow;
-    Label(sheet.get(), font.get(), skins[row].filename().string(), 12, top + kRow / 2 - 14);
     for (std::size_t i = 0; i < std::size(kValues); ++i) {
       const SurfacePtr block = Load(skins[row] / (std::to_string(kValues[i]) + ".png"));
       if (!block) continue;
       const int column = static_cast<int>(i % 7), line = static_cast<int>(i / 7);
       Place(sheet.get(), block.get(),
-            {kLabel + column * (kBlock + kGap), top + 16 + line * (kBlock + kGap), kBlock, kBlock});
+            {label + column * (kBlock + kGap), top + 16 + line * (kBlock + kGap), kBlock, kBlock});
     }
     for (std::size_t i = 0; i < std::size(kLarge); ++i) {
       const SurfacePtr picture = Load(skins[row] / (std::string(kLarge[i]) + ".png"));
       if (!picture) continue;
       const int boxWidth = kRow * 3 / 4;
       Place(sheet.get(), picture.get(),
-            {kLabel + blocksWidth + static_cast<int>(i) * (boxWidth + kGap), top + 6, boxWidth, kRow - 12});
+            {label + blocksWidth + static_cast<int>(i) * (boxWidth + kGap), top + 6, boxWidth, kRow - 12});
     }
+    // Last, so a name that did run into a picture would show over it.
+    Label(sheet.get(), font.get(), skins[row].filename().string(), kLabelMargin, top + kRow / 2 - 14);
   }
   if (IMG_SavePNG(sheet.get(), file.string().c_str()) != 0) {
     diagnostics.Error("contact sheet: cannot write " + file.string() + ": " + SDL_GetError());

@@ -8,7 +8,8 @@ namespace qv::assetgen {
 
 namespace fs = std::filesystem;
 
-void WriteTally::Add(WriteResult result) {
+void WriteTally::Add(const fs::path& target, WriteResult result) {
+  outputs.insert(target.lexically_normal());
   switch (result) {
     case WriteResult::Unchanged: ++unchanged; break;
     case WriteResult::Written: ++written; break;
@@ -76,7 +77,10 @@ void CopyTree(const fs::path& from, const fs::path& to, Diagnostics& diagnostics
     return;
   }
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) tally.Add(CopyIfChanged(file, to / fs::relative(file, from), diagnostics));
+  for (const fs::path& file : files) {
+    const fs::path target = to / fs::relative(file, from);
+    tally.Add(target, CopyIfChanged(file, target, diagnostics));
+  }
 }
 
 }  // namespace qv::assetgen

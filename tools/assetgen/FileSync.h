@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -15,11 +16,15 @@ namespace qv::assetgen {
 
 enum class WriteResult { Unchanged, Written, Failed };
 
+// What a bake made: counts for its summary line, and every file it wrote or
+// found already right, so what it did not make can be told apart.
 struct WriteTally {
   int written = 0;
   int unchanged = 0;
   int failed = 0;
-  void Add(WriteResult result);
+  std::set<std::filesystem::path> outputs;  // lexically normal
+  std::vector<std::filesystem::path> removed;  // stale files taken out, relative to the output folder
+  void Add(const std::filesystem::path& target, WriteResult result);
 };
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& path);

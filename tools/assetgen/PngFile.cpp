@@ -43,6 +43,17 @@ std::optional<std::vector<Color>> PaletteOf(const SDL_Surface& rgba) {
   return palette;
 }
 
+// The same palette by lightness (translucent colours still first), so a
+// gradient's neighbouring pixels get neighbouring indices and filtered rows
+// hold small differences.
+std::vector<Color> ByLightness(std::vector<Color> palette) {
+  auto lightness = [](const Color& c) { return 299 * c[0] + 587 * c[1] + 114 * c[2]; };
+  std::stable_sort(palette.begin(), palette.end(),
+                   [&](const Color& a, const Color& b) { return lightness(a) < lightness(b); });
+  std::stable_partition(palette.begin(), palette.end(), [](const Color& c) { return c[3] != 255; });
+  return palette;
+}
+
 PngLayout PaletteLayout(const SDL_Surface& rgba, std::vector<Color> palette) {
   PngLayout layout;
   layout.colorType = PNG_COLOR_TYPE_PALETTE;
@@ -156,15 +167,26 @@ SurfacePtr ToSurface(const Image& image) {
 }
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const SDL_Surface& rgba, std::string* problem) {
-  const auto palette = PaletteOf(rgba);
-  const PngLayout layout = palette ? PaletteLayout(rgba, *palette) : TrueColorLayout(rgba);
-  // Palette rows compress best unfiltered, colour rows with a filter chosen per row.
-  WriteState state;
-  if (!Write(layout, rgba.w, rgba.h, palette ? PNG_FILTER_NONE : PNG_ALL_FILTERS, state)) {
-    if (problem) *problem = state.message;
-    return std::nullopt;
+  std::vector<PngLayout> layouts;
+  if (const auto palette = PaletteOf(rgba)) {
+    layouts.push_back(PaletteLayout(rgba, *palette));
+    layouts.push_back(PaletteLayout(rgba, ByLightness(*palette)));
   }
-  return std::move(state.bytes);
+  layouts.push_back(TrueColorLayout(rgba));
+  // Which form and which row filters compress best depends on the picture:
+  // flat areas favour a palette unfiltered, smooth gradients filtered rows.
+  std::optional<std::vector<std::uint8_t>> best;
+  for (const PngLayout& layout : layouts) {
+    for (const int filters : {PNG_FILTER_NONE, PNG_ALL_FILTERS}) {
+      WriteState state;
+      if (!Write(layout, rgba.w, rgba.h, filters, state)) {
+        if (problem) *problem = state.message;
+        return std::nullopt;
+      }
+      if (!best || state.bytes.size() < best->size()) best = std::move(state.bytes);
+    }
+  }
+  return best;
 }
 
 }  // namespace qv::assetgen

@@ -1,9 +1,10 @@
 #pragma once
 // Turning a canvas into PNG bytes without waste: a palette (with the fewest
-// bits a pixel) where the picture has at most 256 colours, three channels
-// where it is opaque, four otherwise; zlib's best compression, keeping the
-// smaller of unfiltered and adaptively filtered rows. Lossless: the pixels
-// read back are exactly the canvas's. The same canvas gives the same bytes.
+// bits a pixel, its colours in two orders) where the picture has at most 256
+// colours, and three channels where it is opaque, four otherwise; zlib's best
+// compression of each form with unfiltered and with adaptively filtered rows,
+// keeping the smallest. Lossless: the pixels read back are exactly the
+// canvas's. The same canvas gives the same bytes.
 
 #include <cstdint>
 #include <optional>

@@ -83,6 +83,12 @@ std::string OutputPath(const Fields& owner, std::string_view key, const std::str
   return path.lexically_normal().generic_string();
 }
 
-int ReadColours(const Fields& owner) { return owner.Has("colours") ? owner.IntegerIn("colours", 4, 256) : 0; }
+int ReadColours(const Fields& owner, int fallback) {
+  if (!owner.Has("colours")) return fallback;
+  // 0 keeps every colour, so one picture can opt out of its file's reduction.
+  const nlohmann::json* value = owner.Raw("colours");
+  if (value->is_number_integer() && value->get<long long>() == 0) return 0;
+  return owner.IntegerIn("colours", 4, 256);
+}
 
 }  // namespace qv::assetgen

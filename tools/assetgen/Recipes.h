@@ -40,8 +40,8 @@ void ReadBlocksRecipe(const Fields& recipe, Recipes& recipes);
 void ReadSoundsRecipe(const Fields& recipe, Recipes& recipes);
 
 // The optional "colours" of a picture: the most colours its file keeps, 4 to
-// 256; 0 (keep every colour) when absent.
-int ReadColours(const Fields& owner);
+// 256, or 0 to keep every colour; `fallback` when absent.
+int ReadColours(const Fields& owner, int fallback = 0);
 
 // A relative path that cannot climb out of the folder it is taken in.
 bool StaysInside(const std::filesystem::path& relative);

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   const auto settings = ParseCommandLine(args, diagnostics);
   const bool ok = settings && Bake(*settings, diagnostics, tally);
   for (const std::string& line : diagnostics.Lines()) std::fprintf(stderr, "assetgen: error: %s\n", line.c_str());
-  std::printf("assetgen: %d written, %d unchanged, %d failed\n", tally.written, tally.unchanged, tally.failed);
+  for (const auto& file : tally.removed) std::printf("assetgen: removed the stale '%s'\n", file.string().c_str());
+  std::printf("assetgen: %d written, %d unchanged, %d failed, %zu stale removed\n", tally.written, tally.unchanged,
+              tally.failed, tally.removed.size());
   return ok ? 0 : 1;
 }

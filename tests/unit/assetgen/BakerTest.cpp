@@ -121,6 +121,72 @@ TEST_F(BakeRun, AMissingFolderIsNamed) {
   EXPECT_THAT(diagnostics_.Lines()[0], HasSubstr(Data().string()));
 }
 
+// Files an earlier bake left that this one no longer makes.
+class StaleOutputs : public BakeRun {
+ protected:
+  void SetUp() override {
+    BakeRun::SetUp();
+    ASSERT_TRUE(Run());
+    fs::create_directories(Out() / "Fonts");
+    fs::create_directories(Out() / "UI" / "Gone");
+    Write(Out() / "Fonts" / "old.ttc", "an old font");
+    Write(Out() / "UI" / "Gone" / "x.png", "a picture no recipe draws");
+    Write(Out() / "UI" / "Test" / "dot.png.tmp", "left by a killed bake");
+    Write(folder_.path() / "beside.txt", "not the bake's");
+    fs::create_symlink(folder_.path() / "beside.txt", Out() / "link.txt");
+    fs::create_symlink(folder_.path() / "gone.txt", Out() / "UI" / "dangling.txt");
+  }
+  void Stamp() { Write(Out() / ".baked", ""); }
+};
+
+TEST_F(StaleOutputs, AfterACleanBakeWhatItNoLongerMakesIsRemoved) {
+  Stamp();
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(diagnostics_.Lines(), IsEmpty());
+  const std::vector<fs::path> removed{"Fonts/old.ttc", "UI/Gone/x.png", "UI/Test/dot.png.tmp", "UI/dangling.txt",
+                                      "link.txt"};
+  EXPECT_EQ(tally_.removed, removed);
+  for (const fs::path& file : removed) EXPECT_FALSE(fs::exists(fs::symlink_status(Out() / file))) << file;
+  EXPECT_FALSE(fs::exists(Out() / "UI" / "Gone")) << "a folder left empty goes too";
+  EXPECT_FALSE(fs::exists(Out() / "Fonts"));
+  // What the bake copied or drew stays, and so do its stamp and what lies outside.
+  for (const fs::path& kept : {Out() / "UI" / "Test" / "dot.png", Out() / "Scenes" / "Menu" / "menu.json",
+                               Out() / "table.json", Out() / ".baked", folder_.path() / "beside.txt"}) {
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  }
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(tally_.removed, IsEmpty());
+}
+
+TEST_F(StaleOutputs, AFolderWithoutTheStampLosesNothing) {
+  ASSERT_TRUE(Run());
+  EXPECT_THAT(tally_.removed, IsEmpty());
+  EXPECT_TRUE(fs::exists(Out() / "Fonts" / "old.ttc"));
+  EXPECT_TRUE(fs::exists(Out() / "UI" / "Gone" / "x.png"));
+}
+
+TEST_F(StaleOutputs, ABakeWithErrorsRemovesNothing) {
+  Stamp();
+  const struct {
+    const char* what;
+    const char* file;
+    const char* recipe;
+  } faults[] = {
+      {"a recipe that does not read", "broken.json", R"({"kind": "pictures", "folder": "UI/Test", "pictures": 3})"},
+      {"a font that cannot be copied", "fonts.json",
+       R"({"kind": "fonts", "fonts": [{"source": "/no/such/font.ttf", "out": "Fonts/Gone.ttf"}]})"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    Write(Recipes() / fault.file, fault.recipe);
+    EXPECT_FALSE(Run());
+    EXPECT_THAT(tally_.removed, IsEmpty());
+    EXPECT_TRUE(fs::exists(Out() / "Fonts" / "old.ttc"));
+    EXPECT_TRUE(fs::exists(Out() / "UI" / "Gone" / "x.png"));
+    fs::remove(Recipes() / fault.file);
+  }
+}
+
 TEST_F(BakeRun, SoundsAreWrittenOnceAndTheSameByteForByte) {
   Write(Recipes() / "sounds.json", R"({"kind": "sounds", "folder": "Sounds", "sounds": [
     {"name": "pop", "transpose": [0, 5], "voices": [{"wave": "sine", "notes": "C5 E5", "step": 0.05, "decay": 0.02},

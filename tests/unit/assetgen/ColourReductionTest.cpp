@@ -70,6 +70,36 @@ TEST(ColourReduction, KeepsAtMostTheColoursAskedForEachNearItsOwn) {
   }
 }
 
+// A sky: a soft ramp over most of the picture, and a few pixels of many
+// pale colours (stars and their anti-aliased edges). The ramp must keep small
+// steps: wide bands of one colour there would show, while the stars' rare
+// colours may be coarse.
+TEST(ColourReduction, AWideGradientKeepsSmallStepsBesideManyRareColours) {
+  SurfacePtr s = Canvas(100, 200);
+  std::uint32_t seed = 12345;
+  auto random = [&] { return static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16); };
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool speck = (x * 31 + y * 17) % 23 == 0;
+      const auto pale = [&] { return static_cast<std::uint8_t>(200 + random() % 56); };
+      const Pixel sky{static_cast<std::uint8_t>(40 + y / 2), static_cast<std::uint8_t>(60 + y / 4), 120, 255};
+      At(*s, x, y) = speck ? Pixel{pale(), pale(), random(), 255} : sky;
+    }
+  }
+  SurfacePtr original = Canvas(100, 200);
+  SDL_BlitSurface(s.get(), nullptr, original.get(), nullptr);
+  ReduceColours(*s, 64);
+  int worst = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      if ((x * 31 + y * 17) % 23 == 0) continue;
+      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(At(*s, x, y)[c] - At(*original, x, y)[c]));
+    }
+  }
+  // The ramp has 100 steps of red: most of the 64 colours go to it, a few steps apart.
+  EXPECT_LE(worst, 4);
+}
+
 TEST(ColourReduction, APictureWithFewColoursIsLeftAsItIs) {
   SurfacePtr s = Canvas(8, 8);
   for (int y = 0; y < 8; ++y) {
@@ -96,7 +126,20 @@ TEST(ColourReduction, RecipesAskForItPerPictureOrForEveryBlock) {
   EXPECT_EQ(recipes.pictures[1].colours, 0) << "every colour kept";
   EXPECT_EQ(recipes.pictures[2].colours, 128);
 
-  for (const char* bad : {"3", "257", "\"many\""}) {
+  // A file's "colours" holds for each picture that names none; 0 opts one out.
+  Recipes defaults;
+  LoadRecipeText(R"({"kind": "pictures", "folder": "UI/X", "colours": 64, "pictures": [
+      {"name": "a", "width": 8, "height": 8, "layers": []},
+      {"name": "b", "width": 8, "height": 8, "colours": 256, "layers": []},
+      {"name": "c", "width": 8, "height": 8, "colours": 0, "layers": []}]})",
+                 "p.json", diagnostics, defaults);
+  ASSERT_TRUE(diagnostics.Lines().empty());
+  ASSERT_EQ(defaults.pictures.size(), 3u);
+  EXPECT_EQ(defaults.pictures[0].colours, 64);
+  EXPECT_EQ(defaults.pictures[1].colours, 256);
+  EXPECT_EQ(defaults.pictures[2].colours, 0);
+
+  for (const char* bad : {"3", "-1", "257", "\"many\""}) {
     Diagnostics faults;
     Recipes none;
     LoadRecipeText(std::string(R"({"kind": "pictures", "folder": "UI/X", "pictures": [

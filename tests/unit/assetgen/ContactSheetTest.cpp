@@ -61,6 +61,44 @@ TEST(ContactSheet, ARowASkinWithItsBlocksInValueOrder) {
   }
 }
 
+TEST(ContactSheet, ALongNameEndsBeforeTheFirstBlock) {
+  test::TempFolder resources;
+  fs::create_directories(resources.path() / "Fonts");
+  fs::copy_file("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                resources.path() / "Fonts/Comfortaa-Bold.ttf");
+  const SDL_Color blue{30, 30, 220, 255};
+  WriteSquare(resources.path() / "UI/UnderWaterWorld/2.png", blue);
+  const fs::path file = resources.path() / "sheet.png";
+  Diagnostics diagnostics;
+  ASSERT_TRUE(WriteContactSheet(resources.path(), file, diagnostics));
+  const SurfacePtr loaded(IMG_Load(file.string().c_str()));
+  ASSERT_TRUE(loaded);
+  const SurfacePtr sheet(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+  auto isBlue = [&](int x, int y) {
+    const SDL_Color c = PixelAt(sheet.get(), x, y);
+    return c.r == blue.r && c.g == blue.g && c.b == blue.b;
+  };
+  int left = 0;
+  while (left < sheet->w && !isBlue(left, 56)) ++left;
+  ASSERT_LT(left, sheet->w) << "the block is on the sheet";
+  // The name ends, with room to spare, before the first block begins: no
+  // ink in the columns just left of it (a name running under the block
+  // would be cut off there), and the name itself is written further left.
+  auto inkIn = [&](int from, int to) {
+    int ink = 0;
+    for (int y = 0; y < sheet->h; ++y) {
+      for (int x = from; x < to; ++x) {
+        const SDL_Color c = PixelAt(sheet.get(), x, y);
+        ink += c.r < 160 && c.b < 160 ? 1 : 0;  // grey text, not the blue block's soft edge
+      }
+    }
+    return ink;
+  };
+  EXPECT_EQ(inkIn(left - 8, left), 0);
+  EXPECT_GT(inkIn(0, left - 8), 200);
+}
+
 TEST(ContactSheet, NoBakedSkinIsAnError) {
   test::TempFolder resources;
   Diagnostics diagnostics;

@@ -50,6 +50,13 @@ void Set(std::uint8_t* p, int r, int g, int b, int a) {
   p[3] = static_cast<std::uint8_t>(a);
 }
 
+// A value from 0 to n - 1 that looks random over the pixels, so no form
+// wins by rows repeating.
+int Scatter(int x, int y, int n) {
+  const auto h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 2246822519u;
+  return static_cast<int>((h ^ h >> 15) % static_cast<std::uint32_t>(n));
+}
+
 TEST(PngFile, WritesTheSmallestFormThePictureFitsAndReadsBackExactly) {
   // IHDR's colour type: 2 RGB, 3 palette, 6 RGBA.
   struct Case {
@@ -59,18 +66,28 @@ TEST(PngFile, WritesTheSmallestFormThePictureFitsAndReadsBackExactly) {
     int colorType;
     int bitDepth;
   } cases[] = {
-      {"two colours", 37, [](int x, int y, std::uint8_t* p) { Set(p, (x + y) % 2 ? 255 : 0, 10, 20, 255); }, 3, 1},
-      {"one hole cut out", 20, [](int x, int y, std::uint8_t* p) { Set(p, 200, 100, 50, x == 3 && y == 4 ? 0 : 255); }, 3, 1},
-      {"sixteen soft edges", 33, [](int x, int, std::uint8_t* p) { Set(p, 90, 60, 30, (x % 16) * 17); }, 3, 4},
+      {"two colours", 37, [](int x, int y, std::uint8_t* p) { Set(p, Scatter(x, y, 2) * 255, 10, 20, 255); }, 3, 1},
+      {"two colours and a hole", 20,
+       [](int x, int y, std::uint8_t* p) { Set(p, 200, 100, Scatter(x, y, 2) * 50, x == 3 && y == 4 ? 0 : 255); },
+       3, 2},
+      {"sixteen soft edges", 33,
+       [](int x, int y, std::uint8_t* p) { Set(p, 90, 60, 30, Scatter(x, y, 16) * 17); }, 3, 4},
       {"256 colours, some translucent", 64,
-       [](int x, int y, std::uint8_t* p) { Set(p, (x * 4) & 255, y % 4 * 60, 7, x < 8 ? 128 : 255); }, 3, 8},
+       [](int x, int y, std::uint8_t* p) {
+         const int k = Scatter(x, y, 128);
+         Set(p, k * 2, 255 - k, k * 37 % 256, x < 8 ? 128 : 255);
+       },
+       3, 8},
+      // Every row alike: filtered rows are nearly free, and a palette of 200
+      // entries would cost more than the pixels.
+      {"200 greys, each row alike", 200, [](int x, int, std::uint8_t* p) { Set(p, x, x, x, 255); }, 2, 8},
       {"257 opaque colours", 257, [](int x, int y, std::uint8_t* p) { Set(p, x % 256, x / 256 + y, 3, 255); }, 2, 8},
       {"many colours, translucent", 300,
        [](int x, int y, std::uint8_t* p) { Set(p, x % 256, y * 3, x / 256 * 50, (x + y) % 255 + 1); }, 6, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SurfacePtr picture = Picture(c.width, 9, c.fill);
+    const SurfacePtr picture = Picture(c.width, 64, c.fill);
     const auto png = EncodePng(*picture);
     ASSERT_TRUE(png);
     ASSERT_GT(png->size(), 26u);
