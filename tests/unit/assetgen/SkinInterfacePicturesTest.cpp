@@ -71,6 +71,9 @@ TEST(SkinInterfacePictures, APictureASkinDrawsItselfKeepsTheProportionsOfWoodens
     for (const auto& entry : fs::directory_iterator(UiFolder() / skin)) {
       const fs::path wooden = UiFolder() / "Wooden" / entry.path().filename();
       if (entry.path().extension() != ".png" || !fs::exists(wooden)) continue;
+      // A store picture never takes Wooden's place: each stands in its own store
+      // item, fitted there without stretching.
+      if (entry.path().stem() == "store") continue;
       SCOPED_TRACE(skin + "/" + entry.path().filename().string());
       const auto own = ReadPng(entry.path());
       const auto fallback = ReadPng(wooden);
