@@ -6,6 +6,7 @@
 #include "platform/sound/MixerAudio.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/time/StartupTrace.h"
 #include "platform/tween/Tweens.h"
 
 namespace qv {
@@ -20,6 +21,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
   } else {
     prefs_ = OpenPreferenceStore(device_->dataFolder() / "prefs.db", log);
   }
+  StartupMark("store-open");
   tweens_ = std::make_unique<Tweens>(log, random);
   if (options.headless) {
     audio_ = std::make_unique<SilentAudio>();
@@ -30,8 +32,11 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
   const Vec2 screen = renderer_->outputSize();
   input.SetScreenSize(screen);
   device_->SetScreenSize(screen);
+  StartupMark("window-open");
 }
 
 Engine::~Engine() = default;
+
+void Engine::StartAfterFirstFrame() { audio_->Start(); }
 
 }  // namespace qv

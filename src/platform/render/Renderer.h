@@ -59,9 +59,11 @@ class Renderer {
   // last frame shown this way (DrawSignature), or when `forced` (the window was
   // exposed, its textures were lost). True when it drew.
   bool RenderWhenChanged(const Scene& scene, bool forced);
-  // The renderer's textures lost their pixels (SDL_RENDER_TARGETS_RESET):
-  // the static layer is drawn again before it is used.
-  void TexturesLost() { layerPlan_.Forget(); }
+  // The renderer's textures lost their pixels: the render targets only
+  // (SDL_RENDER_TARGETS_RESET), and the static layer is drawn again before it
+  // is used; or every texture (SDL_RENDER_DEVICE_RESET), and the pictures and
+  // texts are made again from their sprites and strings when next drawn.
+  void TexturesLost(bool everyTexture);
   int64_t framesDrawn() const { return frames_; }
 
   // The last frame drawn as a picture (RGBA, pivot at its corner); none

@@ -80,7 +80,8 @@ Rect Renderer::ImageRect(const Image& image, const RectTransform& rect) {
 bool Renderer::CoversOutput(const DrawItem& item) const {
   if (item.kind != DrawItem::Kind::Image) return false;
   const auto& image = static_cast<const Image&>(*item.component);
-  const bool opaque = !image.sprite || !image.sprite->pixels || image.sprite->opaque;
+  // Asked without decoding: a picture that fails to decode draws as an opaque rectangle too.
+  const bool opaque = !image.sprite || image.sprite->pixels.empty() || image.sprite->opaque;
   if (!opaque || image.color.a * item.alpha < 1 || image.fill != Image::Fill::Simple) return false;
   const GameObject& object = image.gameObject();
   const Vec2 scale = object.worldScale();

@@ -8,7 +8,7 @@ TextureCache::Entry* TextureCache::EntryFor(const SpritePtr& sprite) {
   auto it = entries_.find(sprite.get());
   // An address can come back for a new sprite once the old one is gone.
   if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, sprite->pixels.get()));
+  TexturePtr texture = Upload(*sprite);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Entry& entry = entries_[sprite.get()];
@@ -16,14 +16,29 @@ TextureCache::Entry* TextureCache::EntryFor(const SpritePtr& sprite) {
   return &entry;
 }
 
+TexturePtr TextureCache::Upload(const Sprite& sprite) const {
+  if (texturesReadable_ && sprite.pixels.onFile()) {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         sprite.width(), sprite.height()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool decoded = sprite.pixels.DecodeInto(pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    return decoded ? std::move(texture) : nullptr;
+  }
+  SDL_Surface* surface = sprite.pixels.get();
+  return surface ? TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface)) : nullptr;
+}
+
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
-  if (!sprite || !sprite->pixels) return nullptr;
+  if (!sprite || sprite->pixels.empty()) return nullptr;
   Entry* entry = EntryFor(sprite);
   return entry ? entry->texture.get() : nullptr;
 }
 
 SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int height) {
-  if (!sprite || !sprite->pixels || width <= 0 || height <= 0) return nullptr;
+  if (!sprite || sprite->pixels.empty() || width <= 0 || height <= 0) return nullptr;
   Entry* entry = EntryFor(sprite);
   if (!entry) return nullptr;
   if (width == sprite->width() && height == sprite->height()) return entry->texture.get();
@@ -32,7 +47,7 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
     sized.usedInFrame = frame_;
     return sized.texture.get();
   }
-  TexturePtr texture = Scaled(*sprite, width, height);
+  TexturePtr texture = Scaled(*sprite, *entry->texture, width, height);
   if (!texture) return nullptr;
   ++sizedMade_;
   SDL_Texture* raw = texture.get();
@@ -40,16 +55,28 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   return raw;
 }
 
-TexturePtr TextureCache::Scaled(const Sprite& sprite, int width, int height) const {
-  SDL_Surface* source = sprite.pixels.get();
-  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const {
+  if (sprite.pixels.decoded()) return ScaledFrom(*sprite.pixels.get(), width, height);
+  // The texture holds the only copy: its own pixels, seen as a surface, are the source.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  const SurfacePtr view(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, sprite.width(), sprite.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  TexturePtr scaled = view ? ScaledFrom(*view, width, height) : nullptr;
+  SDL_UnlockTexture(&texture);
+  return scaled;
+}
+
+TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) const {
+  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
   if (!scaled) return nullptr;
   // A plain copy of the pixels, alpha included; blending happens at the draw.
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(source, &mode);
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  const bool copied = SDL_BlitScaled(source, nullptr, scaled.get(), nullptr) == 0;
-  SDL_SetSurfaceBlendMode(source, mode);
+  SDL_GetSurfaceBlendMode(&source, &mode);
+  SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_BlitScaled(&source, nullptr, scaled.get(), nullptr) == 0;
+  SDL_SetSurfaceBlendMode(&source, mode);
   if (!copied) return nullptr;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

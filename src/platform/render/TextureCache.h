@@ -10,10 +10,14 @@
 namespace qv {
 
 // The textures of sprites, uploaded on first draw and dropped once the sprite
-// itself is gone.
+// itself is gone. With a renderer whose textures can be read back (the
+// software one), a picture still on file is decoded straight into its
+// texture, which is then the only copy of its pixels; other renderers upload
+// from the sprite's decoded surface.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
+  TextureCache(SDL_Renderer& renderer, bool texturesReadable)
+      : renderer_(&renderer), texturesReadable_(texturesReadable) {}
 
   // Null when the sprite has no pixels or the upload fails.
   SDL_Texture* Get(const SpritePtr& sprite);
@@ -25,6 +29,9 @@ class TextureCache {
   // Forgets the textures of sprites nobody holds any more, and the sizes not
   // asked for since the last call. Called once a frame.
   void DropUnused();
+  // Forgets every texture (the renderer lost them); each is made again, from
+  // its sprite, when next drawn.
+  void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
   // How many pictures are kept at a size of their own, and how many such
   // copies were made in all.
@@ -45,9 +52,12 @@ class TextureCache {
   };
   // The sprite's entry, uploading its texture on first use.
   Entry* EntryFor(const SpritePtr& sprite);
-  TexturePtr Scaled(const Sprite& sprite, int width, int height) const;
+  TexturePtr Upload(const Sprite& sprite) const;
+  TexturePtr Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const;
+  TexturePtr ScaledFrom(SDL_Surface& source, int width, int height) const;
 
   SDL_Renderer* renderer_;
+  bool texturesReadable_;
   std::unordered_map<const Sprite*, Entry> entries_;
   uint64_t frame_ = 0;
   int64_t sizedMade_ = 0;

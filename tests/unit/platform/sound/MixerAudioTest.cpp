@@ -60,6 +60,7 @@ class DiskMixer : public ::testing::Test {
     const ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // ms a buffer: faster than real time
     {
       MixerAudio audio(log_, resources_);
+      audio.Start();
       EXPECT_TRUE(audio.open()) << SDL_GetError();
       if (!audio.open()) return {};
       play(audio);
