@@ -69,17 +69,35 @@ TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture& texture, int 
 }
 
 TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) const {
-  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
-  if (!scaled) return nullptr;
+  // A readable texture takes the scaled pixels straight into its own memory;
+  // otherwise they are scaled into a surface and uploaded from it.
+  TexturePtr texture;
+  SurfacePtr scaled;
+  SDL_Surface* target = nullptr;
+  if (texturesReadable_) {
+    texture.reset(
+        SDL_CreateTexture(renderer_, source.format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    scaled.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, source.format->format));
+  } else {
+    scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
+  }
+  target = scaled.get();
   // A plain copy of the pixels, alpha included; blending happens at the draw.
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
   SDL_GetSurfaceBlendMode(&source, &mode);
   SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-  const bool copied = SDL_BlitScaled(&source, nullptr, scaled.get(), nullptr) == 0;
+  const bool copied = target && SDL_BlitScaled(&source, nullptr, target, nullptr) == 0;
   SDL_SetSurfaceBlendMode(&source, mode);
-  if (!copied) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_UnlockTexture(texture.get());
+  } else if (copied) {
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, target));
+  }
+  if (!copied || !texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
 }
 
