@@ -1,7 +1,8 @@
 // A picture read from its file is decoded straight into its texture with the
 // software renderer, so no surface holds its pixels a second time. It must
 // draw exactly as the same pixels handed over as a surface do: at its own
-// size, scaled to a size of its own, and again once every texture was lost.
+// size, scaled to a size of its own, and again once every texture was lost
+// or its full-size texture was let go while only a sized copy was drawn.
 #include <cstdint>
 #include <fstream>
 
@@ -82,19 +83,25 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
   const struct {
     const char* what;
     Vec2 size;  // design units; the renderer draws at half of it
-    bool lost;  // every texture lost first
+    bool lost;   // every texture lost first
+    int frames;  // drawn this many times
+    size_t fullSizeHeld;  // full-size textures kept after: the given picture's always
   } steps[] = {
-      {"at its own size", {18, 14}, false},
-      {"scaled up to a size of its own", {90, 70}, false},
-      {"scaled down", {10, 8}, false},
-      {"after every texture was lost", {90, 70}, true},
-      {"at a new size after the loss", {54, 42}, false},
+      {"at its own size", {18, 14}, false, 1, 2},
+      {"scaled up to a size of its own", {90, 70}, false, 1, 2},
+      {"scaled down", {10, 8}, false, 1, 2},
+      {"after every texture was lost", {90, 70}, true, 1, 2},
+      {"at a new size after the loss", {54, 42}, false, 1, 2},
+      {"a long while at one size: the file's full-size texture goes", {54, 42}, false, 150, 1},
+      {"at a new size after that: decoded again", {36, 28}, false, 1, 2},
+      {"back at its own size", {18, 14}, false, 1, 2},
   };
   for (const auto& step : steps) {
     if (step.lost) renderer().TexturesLost(true);
     Resize(step.size);
-    Draw();
+    for (int i = 0; i < step.frames; ++i) Draw();
     ExpectHalvesEqual(step.what);
+    EXPECT_EQ(renderer().fullSizeTexturesHeld(), step.fullSizeHeld) << step.what;
     EXPECT_FALSE(onFile_->pixels.decoded()) << step.what << ": the texture should hold the only copy";
   }
   EXPECT_FALSE(engine().log.Contains("cannot"));

@@ -4,16 +4,26 @@
 
 namespace qv {
 
-TextureCache::Entry* TextureCache::EntryFor(const SpritePtr& sprite) {
+TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
   auto it = entries_.find(sprite.get());
   // An address can come back for a new sprite once the old one is gone.
-  if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
-  TexturePtr texture = Upload(*sprite);
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  Entry& entry = entries_[sprite.get()];
-  entry = Entry{sprite, std::move(texture), {}};
-  return &entry;
+  return it != entries_.end() && it->second.sprite.lock() == sprite ? &it->second : nullptr;
+}
+
+TextureCache::Entry* TextureCache::WithSource(const SpritePtr& sprite) {
+  Entry* entry = Find(sprite);
+  if (!entry || !entry->texture) {
+    TexturePtr texture = Upload(*sprite);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!entry) {
+      entry = &entries_[sprite.get()];
+      *entry = Entry{sprite, nullptr, {}, 0};
+    }
+    entry->texture = std::move(texture);
+  }
+  entry->sourceUsedInFrame = frame_;
+  return entry;
 }
 
 TexturePtr TextureCache::Upload(const Sprite& sprite) const {
@@ -33,20 +43,22 @@ TexturePtr TextureCache::Upload(const Sprite& sprite) const {
 
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
   if (!sprite || sprite->pixels.empty()) return nullptr;
-  Entry* entry = EntryFor(sprite);
+  Entry* entry = WithSource(sprite);
   return entry ? entry->texture.get() : nullptr;
 }
 
 SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int height) {
   if (!sprite || sprite->pixels.empty() || width <= 0 || height <= 0) return nullptr;
-  Entry* entry = EntryFor(sprite);
-  if (!entry) return nullptr;
-  if (width == sprite->width() && height == sprite->height()) return entry->texture.get();
-  for (Sized& sized : entry->sized) {
-    if (sized.width != width || sized.height != height) continue;
-    sized.usedInFrame = frame_;
-    return sized.texture.get();
+  if (width == sprite->width() && height == sprite->height()) return Get(sprite);
+  if (Entry* known = Find(sprite)) {
+    for (Sized& sized : known->sized) {
+      if (sized.width != width || sized.height != height) continue;
+      sized.usedInFrame = frame_;
+      return sized.texture.get();
+    }
   }
+  Entry* entry = WithSource(sprite);
+  if (!entry) return nullptr;
   TexturePtr texture = Scaled(*sprite, *entry->texture, width, height);
   if (!texture) return nullptr;
   ++sizedMade_;
@@ -101,6 +113,12 @@ TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) 
   return texture;
 }
 
+size_t TextureCache::sourcesHeld() const {
+  size_t count = 0;
+  for (const auto& [sprite, entry] : entries_) count += entry.texture != nullptr;
+  return count;
+}
+
 size_t TextureCache::sizedCount() const {
   size_t count = 0;
   for (const auto& [sprite, entry] : entries_) count += entry.sized.size();
@@ -113,7 +131,14 @@ void TextureCache::DropUnused() {
       it = entries_.erase(it);
       continue;
     }
-    std::erase_if(it->second.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
+    Entry& entry = it->second;
+    std::erase_if(entry.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
+    // Drawn only through copies of other sizes for a while: the full-size
+    // texture goes while its file can give the pixels again.
+    if (entry.texture && !entry.sized.empty() && frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames &&
+        it->first->pixels.onFile()) {
+      entry.texture.reset();
+    }
     ++it;
   }
   ++frame_;
