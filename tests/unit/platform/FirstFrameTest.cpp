@@ -14,8 +14,9 @@ namespace qv {
 namespace {
 
 TEST(FirstFrame, IsShownBeforeSoundOpensAndMusicAskedEarlierThenPlays) {
-  // The dummy video driver: a real window that draws into memory.
+  // The dummy drivers: a real window that draws into memory, a sound device that plays nowhere.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   {
     EngineOptions options;
