@@ -3,10 +3,19 @@
 #include <cstddef>
 
 #include "core/GameManager.h"
+#include "skins/ConfigeManager.h"
 
 namespace {
 
 constexpr int kAllStars = 5;
+
+// The star picture as the current skin draws it: the scene names the star by
+// its picture, which a skin replaces as it replaces every image's.
+qv::SpritePtr InCurrentSkin(const qv::SpritePtr& star) {
+  if (!star) return star;
+  qv::SpritePtr skinned = ConfigeManager::Instance()->GetSpriteByName(star->name);
+  return skinned ? skinned : star;
+}
 
 }  // namespace
 
@@ -17,8 +26,10 @@ void GradePanel::Init() {
 
 void GradePanel::ChooseStar(int count) {
   m_StarCount = count;
+  const qv::SpritePtr lit = InCurrentSkin(m_Enable);
+  const qv::SpritePtr unlit = InCurrentSkin(m_Disable);
   for (size_t i = 0; i < m_Stars.size(); ++i) {
-    if (qv::Image* star = m_Stars[i].get()) star->sprite = static_cast<int>(i) < count ? m_Enable : m_Disable;
+    if (qv::Image* star = m_Stars[i].get()) star->sprite = static_cast<int>(i) < count ? lit : unlit;
   }
   GameManager::Instance()->GradeGame(count);
 }

@@ -3,8 +3,28 @@
 #include <nlohmann/json.hpp>
 
 #include "assetgen/FileSync.h"
+#include "assetgen/RecipeLooks.h"
 
 namespace qv::assetgen {
+namespace {
+
+void ReadRecipe(const nlohmann::json& document, const std::string& name, Diagnostics& diagnostics, Recipes& read) {
+  const Fields recipe(document, name, "", diagnostics);
+  const std::string kind = recipe.Text("kind");
+  if (kind == "fonts") {
+    ReadFontsRecipe(recipe, read);
+  } else if (kind == "pictures") {
+    ReadPicturesRecipe(recipe, read);
+  } else if (kind == "blocks") {
+    ReadBlocksRecipe(recipe, read);
+  } else if (kind == "sounds") {
+    ReadSoundsRecipe(recipe, read);
+  } else if (!kind.empty()) {
+    recipe.Fail("kind", "unknown recipe kind \"" + kind + "\" (fonts, pictures, blocks or sounds)");
+  }
+}
+
+}  // namespace
 
 void LoadRecipeFile(const std::filesystem::path& path, const std::string& name, Diagnostics& diagnostics,
                     Recipes& recipes) {
@@ -30,20 +50,13 @@ void LoadRecipeText(std::string_view text, const std::string& name, Diagnostics&
     diagnostics.Error(name + ": a recipe must be a JSON object");
     return;
   }
-  const Fields recipe(document, name, "", diagnostics);
   const std::size_t errorsBefore = diagnostics.Lines().size();
   Recipes read;
-  const std::string kind = recipe.Text("kind");
-  if (kind == "fonts") {
-    ReadFontsRecipe(recipe, read);
-  } else if (kind == "pictures") {
-    ReadPicturesRecipe(recipe, read);
-  } else if (kind == "blocks") {
-    ReadBlocksRecipe(recipe, read);
-  } else if (kind == "sounds") {
-    ReadSoundsRecipe(recipe, read);
-  } else if (!kind.empty()) {
-    recipe.Fail("kind", "unknown recipe kind \"" + kind + "\" (fonts, pictures, blocks or sounds)");
+  for (const LookRecipe& one : ExpandLooks(document, name, diagnostics)) {
+    const std::size_t firstPicture = read.pictures.size();
+    ReadRecipe(one.document, one.name, diagnostics, read);
+    // Error lines name the look; a picture names the file it came from.
+    for (std::size_t i = firstPicture; i < read.pictures.size(); ++i) read.pictures[i].recipe = name;
   }
   // A recipe with any fault contributes nothing, so no half-read picture is drawn.
   if (diagnostics.Lines().size() != errorsBefore) return;

@@ -15,11 +15,9 @@
 //   opaque tile pixels outside the number.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -32,6 +30,7 @@
 #include "assetgen/Painter.h"
 #include "assetgen/SdlHandles.h"
 #include "platform/resources/Resources.h"
+#include "unit/assetgen/BakedPixels.h"
 
 namespace qv::assetgen {
 namespace {
@@ -57,44 +56,6 @@ struct BakedSkin {
   std::string folder;
   std::map<int, BakedBlock> blocks;
 };
-
-std::string Hex(Rgba c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  return text;
-}
-
-// Straight-alpha pixels of a PNG, row by row.
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<Rgba> at;
-  const Rgba& operator()(int x, int y) const { return at[static_cast<std::size_t>(y * width + x)]; }
-};
-
-std::optional<Pixels> ReadPng(const fs::path& file) {
-  const SurfacePtr loaded(IMG_Load(file.string().c_str()));
-  if (!loaded) return std::nullopt;
-  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
-  Pixels pixels{rgba->w, rgba->h, {}};
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      const std::uint8_t* p = row + 4 * x;
-      pixels.at.push_back({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
-    }
-  }
-  return pixels;
-}
-
-Rgba ChannelMedian(std::vector<Rgba> colours) {
-  auto median = [&](float Rgba::*channel) {
-    std::nth_element(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(colours.size() / 2), colours.end(),
-                     [&](const Rgba& a, const Rgba& b) { return a.*channel < b.*channel; });
-    return colours[colours.size() / 2].*channel;
-  };
-  return {median(&Rgba::r), median(&Rgba::g), median(&Rgba::b), 1};
-}
 
 // The coverage of the number alone, drawn as the baker draws it: its fill only,
 // or its whole footprint with outline and shadow.

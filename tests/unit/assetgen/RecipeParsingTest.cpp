@@ -113,6 +113,19 @@ constexpr BrokenRecipe kBroken[] = {
      "field 'sounds[0].transpose': expected a list of whole numbers"},
     {"sample rate out of range",
      R"({"kind": "sounds", "folder": "S", "rate": 1000, "sounds": []})", "field 'rate': expected a whole number from 8000"},
+    {"looks that are not a list",
+     R"({"kind": "pictures", "looks": {"folder": "UI/A"}, "pictures": []})", "field 'looks': expected a list"},
+    {"no look at all", R"({"kind": "pictures", "looks": [], "pictures": []})", "field 'looks': a list of at least one look"},
+    {"a look without its values",
+     R"({"kind": "pictures", "looks": [{"folder": "UI/A"}], "pictures": []})", "field 'looks[0].values': expected an object"},
+    {"a value the look lacks",
+     R"({"kind": "pictures", "looks": [{"folder": "UI/A", "values": {"ink": "#fff"}}],
+        "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [{"shape": "rect", "paint": "$paper"}]}]})",
+     "(look UI/A): field 'pictures[0].layers[0].paint': the look has no value \"paper\""},
+    {"a look's value of the wrong kind",
+     R"({"kind": "pictures", "looks": [{"folder": "UI/A", "values": {"side": "wide"}}],
+        "pictures": [{"name": "a", "width": "$side", "height": 8, "layers": []}]})",
+     "(look UI/A): field 'pictures[0].width': expected a whole number"},
     {"sound name climbing out",
      R"({"kind": "sounds", "folder": "S", "sounds": [{"name": "../../a", "voices": []}]})", "field 'sounds[0].name'"},
 };
@@ -124,7 +137,7 @@ TEST(RecipeParsing, BrokenRecipesNameTheFileAndTheField) {
     Recipes recipes;
     LoadRecipeText(broken.text, "skins/X/recipe.json", diagnostics, recipes);
     ASSERT_THAT(diagnostics.Lines(), SizeIs(1));
-    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr("skins/X/recipe.json: "));
+    EXPECT_THAT(diagnostics.Lines()[0], HasSubstr("skins/X/recipe.json"));
     EXPECT_THAT(diagnostics.Lines()[0], HasSubstr(broken.field));
     EXPECT_TRUE(recipes.pictures.empty());
     EXPECT_TRUE(recipes.fonts.empty());
@@ -172,6 +185,53 @@ TEST(RecipeParsing, BlocksBecomeOnePicturePerValueWithTheirNumber) {
   // The bonus block carries its star and no number.
   ASSERT_TRUE(std::holds_alternative<ShapeLayer>(bonus.layers[bonus.layers.size() - 2]));
   EXPECT_EQ(std::get<TextLayer>(bonus.layers.back()).text, "");
+}
+
+TEST(RecipeParsing, ARecipeWithLooksIsDrawnOnceALookInItsFolderWithItsValues) {
+  Diagnostics diagnostics;
+  Recipes recipes;
+  LoadRecipeText(R"({"kind": "pictures", "folder": "UI/Ignored",
+      "looks": [
+        {"folder": "UI/Day", "values": {"ink": "#ffffff", "glow": {"color": "#ffff00", "blur": 3}, "size": 10}},
+        {"folder": "UI/Night", "values": {"ink": "#000080", "glow": null, "size": 10}}],
+      "pictures": [{"name": "dot", "width": "$size", "height": 10,
+        "layers": [{"shape": "circle", "cx": 5, "cy": 5, "r": 4, "paint": "$ink", "shadow": "$glow"},
+                   {"shape": "text", "text": "$5 off", "font": "F.ttf", "color": "$ink"}]}]})",
+                 "looks.json", diagnostics, recipes);
+  ASSERT_THAT(diagnostics.Lines(), SizeIs(0));
+  ASSERT_THAT(recipes.pictures, SizeIs(2));
+
+  struct Expected {
+    const char* output;
+    const char* ink;
+    bool glows;
+  };
+  const Expected expected[] = {{"UI/Day/dot.png", "#ffffff", true}, {"UI/Night/dot.png", "#000080", false}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(expected[i].output);
+    const Picture& picture = recipes.pictures[i];
+    EXPECT_EQ(picture.output, expected[i].output);
+    EXPECT_EQ(picture.recipe, "looks.json");
+    EXPECT_EQ(picture.width, 10);
+    const auto& dot = std::get<ShapeLayer>(picture.layers[0]);
+    EXPECT_EQ(std::get<SolidPaint>(dot.paint.kind).color, ParseColor(expected[i].ink));
+    // A value of null leaves the field out: no shadow, and no error for it.
+    EXPECT_EQ(dot.shadow.has_value(), expected[i].glows);
+    // A text that is not a single name stands as it is.
+    EXPECT_EQ(std::get<TextLayer>(picture.layers[1]).text, "$5 off");
+  }
+}
+
+TEST(RecipeParsing, AFaultInOneLookKeepsEveryLookOut) {
+  Diagnostics diagnostics;
+  Recipes recipes;
+  LoadRecipeText(R"({"kind": "pictures",
+      "looks": [{"folder": "UI/Good", "values": {"ink": "#fff"}}, {"folder": "UI/Bad", "values": {"ink": "white"}}],
+      "pictures": [{"name": "a", "width": 8, "height": 8, "layers": [{"shape": "rect", "paint": "$ink"}]}]})",
+                 "looks.json", diagnostics, recipes);
+  EXPECT_THAT(diagnostics.Lines(),
+              ElementsAre(HasSubstr("looks.json (look UI/Bad): field 'pictures[0].layers[0].paint'")));
+  EXPECT_TRUE(recipes.pictures.empty());
 }
 
 }  // namespace

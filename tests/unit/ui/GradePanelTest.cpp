@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "skins/ConfigeManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/GradePanel.h"
 #include "unit/ui/PanelFixture.h"
@@ -66,6 +68,37 @@ TEST_F(GradePanelTest, AChosenStarLightsItselfAndTheStarsBeforeItAndGradesAtOnce
     EXPECT_EQ(Lit(), row.lit);
     EXPECT_TRUE(data_->m_Grade) << "rated: the prompt never comes back";
     EXPECT_FALSE(panel_->UIState) << "the game flow closes the panel";
+  }
+}
+
+TEST_F(GradePanelTest, TheChosenStarsAreTheCurrentSkinsWhateverStarsTheSceneNames) {
+  // The scene names Wooden's stars; a skin with stars of its own shows those,
+  // one without shows the scene's.
+  auto* skins = board_->gameObject().AddComponent<ConfigeManager>();
+  SkinInfo neon = Skin(SkinType::NEON, 0);
+  neon.m_DefType = SkinType::Wooden;
+  SkinInfo wooden = Skin(SkinType::Wooden, 0);
+  wooden.m_DefType = SkinType::Wooden;
+  skins->m_ConfigList = {neon, wooden};
+  skins->Init();
+  panel_->m_Enable = engine_.resources().LoadSprite("UI/Wooden/star_on");
+  panel_->m_Disable = engine_.resources().LoadSprite("UI/Wooden/star_off");
+  ASSERT_TRUE(panel_->m_Enable && panel_->m_Disable);
+
+  struct Case {
+    SkinType skin;
+    const char* folder;
+  };
+  for (const Case& row : {Case{SkinType::NEON, "UI/NEON/"}, Case{SkinType::Wooden, "UI/Wooden/"}}) {
+    SCOPED_TRACE(row.folder);
+    data_->m_UseSkinType = row.skin;
+    data_->m_Grade = false;
+    Open();
+    panel_->ChooseStar(2);
+    for (std::size_t i = 0; i < panel_->m_Stars.size(); ++i) {
+      ASSERT_NE(panel_->m_Stars[i]->sprite, nullptr);
+      EXPECT_EQ(panel_->m_Stars[i]->sprite->path, std::string(row.folder) + (i < 2 ? "star_on" : "star_off")) << i;
+    }
   }
 }
 
