@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/StartupTrace.h"
 
 GameApp::GameApp(const qv::EngineOptions& options)
     : engine_(options),
@@ -23,7 +24,9 @@ GameApp::~GameApp() {
 
 bool GameApp::Boot(std::string_view scenePath) {
   RegisterGame(types_, handlers_);
-  return loader_->LoadScene(scenePath);
+  const bool loaded = loader_->LoadScene(scenePath);
+  qv::StartupMark("scene-loaded");
+  return loaded;
 }
 
 void GameApp::Run(std::optional<int64_t> frames) {

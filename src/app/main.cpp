@@ -13,8 +13,10 @@
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/StartupTrace.h"
 
 int main(int argc, char** argv) {
+  qv::StartupMark("main");
   std::string error;
   const auto flags = Flags::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!flags) {

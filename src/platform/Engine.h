@@ -70,6 +70,9 @@ class Engine {
   Audio& audio() const { return *audio_; }
   Renderer& renderer() const { return *renderer_; }
 
+  // What the first frame does not need, started once it is out: sound.
+  void StartAfterFirstFrame();
+
  private:
   EngineOptions options_;
   std::unique_ptr<Device> device_;

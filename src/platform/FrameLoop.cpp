@@ -51,6 +51,10 @@ bool FrameLoop::Frame(double elapsedSeconds) {
   }
   engine_->routines.RunEndOfFrame();
   scene_->FlushDestroys();
+  if (!firstFrameDone_) {
+    firstFrameDone_ = true;
+    engine_->StartAfterFirstFrame();
+  }
   return !quitting_;
 }
 
@@ -101,7 +105,7 @@ void FrameLoop::PollEvents() {
     switch (event.type) {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        engine_->renderer().TexturesLost();
+        engine_->renderer().TexturesLost(event.type == SDL_RENDER_DEVICE_RESET);
         break;
       case SDL_QUIT:
         Quit();

@@ -46,6 +46,7 @@ class FrameLoop {
   bool quitting_ = false;
   bool paused_ = false;
   bool redrawWanted_ = true;  // the first frame is always shown
+  bool firstFrameDone_ = false;
 };
 
 }  // namespace qv

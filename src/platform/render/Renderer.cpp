@@ -1,7 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,7 +7,9 @@
 #include <utility>
 
 #include "platform/render/DrawSignature.h"
+#include "platform/resources/PngCodec.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/StartupTrace.h"
 
 namespace qv {
 
@@ -20,7 +20,9 @@ Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
   if (!renderer_) OpenHeadless({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
   if (renderer_) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    textures_ = std::make_unique<TextureCache>(*renderer_);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    textures_ = std::make_unique<TextureCache>(*renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
   }
   if (surface_) layerFormat_ = surface_->format->format;
 }
@@ -165,6 +167,7 @@ void Renderer::DrawCollected() {
       SDL_SetRenderTarget(renderer_.get(), nullptr);
       SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
     }
+    if (frames_ == 0) StartupMark("frame-drawn");
     SDL_RenderPresent(renderer_.get());
     if (stampFirstPresent_ && frames_ == 0) {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -174,6 +177,16 @@ void Renderer::DrawCollected() {
   }
   ++frames_;
   textures_->DropUnused();
+}
+
+void Renderer::TexturesLost(bool everyTexture) {
+  layerPlan_.Forget();
+  if (!everyTexture) return;
+  if (textures_) textures_->Clear();
+  texts_.Clear();
+  white_.reset();
+  layer_.reset();
+  frame_.reset();
 }
 
 SpritePtr Renderer::Capture() {
@@ -209,8 +222,8 @@ bool Renderer::SavePng(const Sprite& picture, const std::filesystem::path& path)
     log_->Error("Renderer: no picture to write to " + path.string());
     return false;
   }
-  if (IMG_SavePNG(picture.pixels.get(), path.c_str()) != 0) {
-    log_->Error("Renderer: cannot write " + path.string() + ": " + IMG_GetError());
+  if (std::string problem; !WritePng(*picture.pixels, path, problem)) {
+    log_->Error("Renderer: cannot write " + path.string() + ": " + problem);
     return false;
   }
   return true;

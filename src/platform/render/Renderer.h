@@ -59,9 +59,11 @@ class Renderer {
   // last frame shown this way (DrawSignature), or when `forced` (the window was
   // exposed, its textures were lost). True when it drew.
   bool RenderWhenChanged(const Scene& scene, bool forced);
-  // The renderer's textures lost their pixels (SDL_RENDER_TARGETS_RESET):
-  // the static layer is drawn again before it is used.
-  void TexturesLost() { layerPlan_.Forget(); }
+  // The renderer's textures lost their pixels: the render targets only
+  // (SDL_RENDER_TARGETS_RESET), and the static layer is drawn again before it
+  // is used; or every texture (SDL_RENDER_DEVICE_RESET), and the pictures and
+  // texts are made again from their sprites and strings when next drawn.
+  void TexturesLost(bool everyTexture);
   int64_t framesDrawn() const { return frames_; }
 
   // The last frame drawn as a picture (RGBA, pivot at its corner); none
@@ -75,6 +77,7 @@ class Renderer {
   bool SavePng(const Sprite& picture, const std::filesystem::path& path);
 
   size_t cachedTextures() const { return textures_ ? textures_->size() : 0; }
+  size_t fullSizeTexturesHeld() const { return textures_ ? textures_->sourcesHeld() : 0; }
   size_t cachedSizedTextures() const { return textures_ ? textures_->sizedCount() : 0; }
   int64_t sizedCopiesMade() const { return textures_ ? textures_->sizedMade() : 0; }
   size_t cachedTexts() const { return texts_.size(); }
@@ -103,8 +106,12 @@ class Renderer {
   // A texture stretched over a rectangle of the object's space.
   // With the sprite given, an upright quad is drawn from the sprite's picture
   // at the pixel size it covers.
+  // Without a texture, the sprite's is used (a picture it cannot give draws
+  // as a white rectangle), drawn with `blend`.
   void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
-                const SpritePtr& sprite = nullptr);
+                const SpritePtr& sprite = nullptr, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // The sprite's full-size texture (the white one when it has none), set to `blend`.
+  SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.
   static Rect ImageRect(const Image& image, const RectTransform& rect);
   void DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image, Color tint);

@@ -80,7 +80,8 @@ Rect Renderer::ImageRect(const Image& image, const RectTransform& rect) {
 bool Renderer::CoversOutput(const DrawItem& item) const {
   if (item.kind != DrawItem::Kind::Image) return false;
   const auto& image = static_cast<const Image&>(*item.component);
-  const bool opaque = !image.sprite || !image.sprite->pixels || image.sprite->opaque;
+  // Asked without decoding: a picture that fails to decode draws as an opaque rectangle too.
+  const bool opaque = !image.sprite || image.sprite->pixels.empty() || image.sprite->opaque;
   if (!opaque || image.color.a * item.alpha < 1 || image.fill != Image::Fill::Simple) return false;
   const GameObject& object = image.gameObject();
   const Vec2 scale = object.worldScale();
@@ -121,22 +122,29 @@ void Renderer::DrawItems(size_t from, size_t to) {
 void Renderer::DrawImage(const Image& image, const RectTransform& rect, float alpha) {
   const Color tint = WithAlpha(image.color, alpha);
   if (tint.a <= 0) return;
-  // A sprite that cannot be uploaded still shows its rectangle.
-  SDL_Texture* texture = textures_->Get(image.sprite);
-  if (!texture) texture = White();
   const Rect local = ImageRect(image, rect);
   const bool opaque = image.sprite && image.sprite->opaque && tint.a >= 1;
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (image.fill == Image::Fill::Radial360) {
-    DrawRadial(texture, image.gameObject(), local, image, tint);
+    DrawRadial(PictureTexture(image.sprite, blend), image.gameObject(), local, image, tint);
   } else {
-    DrawQuad(texture, image.gameObject(), local, tint, image.sprite);
+    // A plain rectangle is the white texture tinted; a picture's texture is found as it is drawn.
+    SDL_Texture* plain = image.sprite ? nullptr : PictureTexture(nullptr, blend);
+    DrawQuad(plain, image.gameObject(), local, tint, image.sprite, blend);
   }
 }
 
+SDL_Texture* Renderer::PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend) {
+  // A sprite that cannot be uploaded still shows its rectangle.
+  SDL_Texture* texture = textures_->Get(sprite);
+  if (!texture) texture = White();
+  if (texture) SDL_SetTextureBlendMode(texture, blend);
+  return texture;
+}
+
 void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
-                        const SpritePtr& sprite) {
-  if (!texture) return;
+                        const SpritePtr& sprite, SDL_BlendMode blend) {
+  if (!texture && !sprite) return;
   const Vec2 scale = object.worldScale();
   const float w = std::abs(local.w * scale.x) * mapping_.scale();
   const float h = std::abs(local.h * scale.y) * mapping_.scale();
@@ -145,22 +153,25 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   const SDL_FRect target{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
   const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   const SDL_Color c = ToSdl(tint);
+  const float angle = object.worldRotation();
+  const bool upright = !TurnsVisibly(angle, w, h) && flip == 0;
+  const SDL_Rect pixels = WholePixels(target);
+  // The common case takes the short path: whole pixels, from a picture
+  // already at that size, so the copy does not scale. Its full-size texture
+  // is not asked for then: it may have been let go.
+  if (SDL_Texture* sized = upright && sprite ? textures_->GetSized(sprite, pixels.w, pixels.h) : nullptr) {
+    texture = sized;
+    SDL_SetTextureBlendMode(texture, blend);
+    if (drawingLayer_ && (pixels.w != sprite->width() || pixels.h != sprite->height())) {
+      layerSized_.push_back({sprite, pixels.w, pixels.h});
+    }
+  } else if (sprite) {
+    texture = PictureTexture(sprite, blend);
+  }
+  if (!texture) return;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  const float angle = object.worldRotation();
-  if (!TurnsVisibly(angle, w, h) && flip == 0) {
-    // The common case takes the short path: whole pixels, from a picture
-    // already at that size, so the copy does not scale.
-    const SDL_Rect pixels = WholePixels(target);
-    if (SDL_Texture* sized = textures_->GetSized(sprite, pixels.w, pixels.h); sized && sized != texture) {
-      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-      SDL_GetTextureBlendMode(texture, &mode);
-      SDL_SetTextureBlendMode(sized, mode);
-      SDL_SetTextureColorMod(sized, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(sized, c.a);
-      texture = sized;
-      if (drawingLayer_) layerSized_.push_back({sprite, pixels.w, pixels.h});
-    }
+  if (upright) {
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &pixels);
     return;
   }

@@ -26,6 +26,10 @@ class TextCache {
   const Block* Find(const std::string& key);
   const Block& Insert(const std::string& key, Block block);
   size_t size() const { return entries_.size(); }
+  void Clear() {
+    entries_.clear();
+    order_.clear();
+  }
 
  private:
   using Order = std::list<std::pair<std::string, Block>>;

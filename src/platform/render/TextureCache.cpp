@@ -4,35 +4,62 @@
 
 namespace qv {
 
-TextureCache::Entry* TextureCache::EntryFor(const SpritePtr& sprite) {
+TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
   auto it = entries_.find(sprite.get());
   // An address can come back for a new sprite once the old one is gone.
-  if (it != entries_.end() && it->second.sprite.lock() == sprite) return &it->second;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, sprite->pixels.get()));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  Entry& entry = entries_[sprite.get()];
-  entry = Entry{sprite, std::move(texture), {}};
-  return &entry;
+  return it != entries_.end() && it->second.sprite.lock() == sprite ? &it->second : nullptr;
+}
+
+TextureCache::Entry* TextureCache::WithSource(const SpritePtr& sprite) {
+  Entry* entry = Find(sprite);
+  if (!entry || !entry->texture) {
+    TexturePtr texture = Upload(*sprite);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!entry) {
+      entry = &entries_[sprite.get()];
+      *entry = Entry{sprite, nullptr, {}, 0};
+    }
+    entry->texture = std::move(texture);
+  }
+  entry->sourceUsedInFrame = frame_;
+  return entry;
+}
+
+TexturePtr TextureCache::Upload(const Sprite& sprite) const {
+  if (texturesReadable_ && sprite.pixels.onFile()) {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         sprite.width(), sprite.height()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool decoded = sprite.pixels.DecodeInto(pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    return decoded ? std::move(texture) : nullptr;
+  }
+  SDL_Surface* surface = sprite.pixels.get();
+  return surface ? TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface)) : nullptr;
 }
 
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
-  if (!sprite || !sprite->pixels) return nullptr;
-  Entry* entry = EntryFor(sprite);
+  if (!sprite || sprite->pixels.empty()) return nullptr;
+  Entry* entry = WithSource(sprite);
   return entry ? entry->texture.get() : nullptr;
 }
 
 SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int height) {
-  if (!sprite || !sprite->pixels || width <= 0 || height <= 0) return nullptr;
-  Entry* entry = EntryFor(sprite);
-  if (!entry) return nullptr;
-  if (width == sprite->width() && height == sprite->height()) return entry->texture.get();
-  for (Sized& sized : entry->sized) {
-    if (sized.width != width || sized.height != height) continue;
-    sized.usedInFrame = frame_;
-    return sized.texture.get();
+  if (!sprite || sprite->pixels.empty() || width <= 0 || height <= 0) return nullptr;
+  if (width == sprite->width() && height == sprite->height()) return Get(sprite);
+  if (Entry* known = Find(sprite)) {
+    for (Sized& sized : known->sized) {
+      if (sized.width != width || sized.height != height) continue;
+      sized.usedInFrame = frame_;
+      return sized.texture.get();
+    }
   }
-  TexturePtr texture = Scaled(*sprite, width, height);
+  Entry* entry = WithSource(sprite);
+  if (!entry) return nullptr;
+  TexturePtr texture = Scaled(*sprite, *entry->texture, width, height);
   if (!texture) return nullptr;
   ++sizedMade_;
   SDL_Texture* raw = texture.get();
@@ -40,20 +67,56 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   return raw;
 }
 
-TexturePtr TextureCache::Scaled(const Sprite& sprite, int width, int height) const {
-  SDL_Surface* source = sprite.pixels.get();
-  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
-  if (!scaled) return nullptr;
+TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const {
+  if (sprite.pixels.decoded()) return ScaledFrom(*sprite.pixels.get(), width, height);
+  // The texture holds the only copy: its own pixels, seen as a surface, are the source.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  const SurfacePtr view(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, sprite.width(), sprite.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32));
+  TexturePtr scaled = view ? ScaledFrom(*view, width, height) : nullptr;
+  SDL_UnlockTexture(&texture);
+  return scaled;
+}
+
+TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) const {
+  // A readable texture takes the scaled pixels straight into its own memory;
+  // otherwise they are scaled into a surface and uploaded from it.
+  TexturePtr texture;
+  SurfacePtr scaled;
+  SDL_Surface* target = nullptr;
+  if (texturesReadable_) {
+    texture.reset(
+        SDL_CreateTexture(renderer_, source.format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    scaled.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, source.format->format));
+  } else {
+    scaled.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format));
+  }
+  target = scaled.get();
   // A plain copy of the pixels, alpha included; blending happens at the draw.
   SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(source, &mode);
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  const bool copied = SDL_BlitScaled(source, nullptr, scaled.get(), nullptr) == 0;
-  SDL_SetSurfaceBlendMode(source, mode);
-  if (!copied) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, scaled.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_GetSurfaceBlendMode(&source, &mode);
+  SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+  const bool copied = target && SDL_BlitScaled(&source, nullptr, target, nullptr) == 0;
+  SDL_SetSurfaceBlendMode(&source, mode);
+  if (texture) {
+    SDL_UnlockTexture(texture.get());
+  } else if (copied) {
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, target));
+  }
+  if (!copied || !texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+size_t TextureCache::sourcesHeld() const {
+  size_t count = 0;
+  for (const auto& [sprite, entry] : entries_) count += entry.texture != nullptr;
+  return count;
 }
 
 size_t TextureCache::sizedCount() const {
@@ -68,7 +131,14 @@ void TextureCache::DropUnused() {
       it = entries_.erase(it);
       continue;
     }
-    std::erase_if(it->second.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
+    Entry& entry = it->second;
+    std::erase_if(entry.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
+    // Drawn only through copies of other sizes for a while: the full-size
+    // texture goes while its file can give the pixels again.
+    if (entry.texture && !entry.sized.empty() && frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames &&
+        it->first->pixels.onFile()) {
+      entry.texture.reset();
+    }
     ++it;
   }
   ++frame_;

@@ -10,10 +10,14 @@
 namespace qv {
 
 // The textures of sprites, uploaded on first draw and dropped once the sprite
-// itself is gone.
+// itself is gone. With a renderer whose textures can be read back (the
+// software one), a picture still on file is decoded straight into its
+// texture, which is then the only copy of its pixels; other renderers upload
+// from the sprite's decoded surface.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
+  TextureCache(SDL_Renderer& renderer, bool texturesReadable)
+      : renderer_(&renderer), texturesReadable_(texturesReadable) {}
 
   // Null when the sprite has no pixels or the upload fails.
   SDL_Texture* Get(const SpritePtr& sprite);
@@ -22,10 +26,17 @@ class TextureCache {
   // renderer's dearest step). A size not drawn in the last frame is dropped,
   // so animations that change sizes keep nothing.
   SDL_Texture* GetSized(const SpritePtr& sprite, int width, int height);
-  // Forgets the textures of sprites nobody holds any more, and the sizes not
-  // asked for since the last call. Called once a frame.
+  // Forgets the textures of sprites nobody holds any more, the sizes not
+  // asked for since the last call, and the full-size texture of a picture on
+  // file drawn only at other sizes for a while (made again from the file
+  // when it is needed). Called once a frame.
   void DropUnused();
+  // Forgets every texture (the renderer lost them); each is made again, from
+  // its sprite, when next drawn.
+  void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
+  // How many pictures hold their full-size texture.
+  size_t sourcesHeld() const;
   // How many pictures are kept at a size of their own, and how many such
   // copies were made in all.
   size_t sizedCount() const;
@@ -40,14 +51,23 @@ class TextureCache {
   };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
-    TexturePtr texture;
+    TexturePtr texture;  // the picture at its own size; let go while only its sized copies are drawn
     std::vector<Sized> sized;
+    uint64_t sourceUsedInFrame = 0;  // the texture last drawn or scaled from
   };
-  // The sprite's entry, uploading its texture on first use.
-  Entry* EntryFor(const SpritePtr& sprite);
-  TexturePtr Scaled(const Sprite& sprite, int width, int height) const;
+  // Drawn frames after which a picture drawn only at other sizes lets go of
+  // its full-size texture (see DropUnused).
+  static constexpr uint64_t kSourceIdleFrames = 30;
+
+  Entry* Find(const SpritePtr& sprite);
+  // The sprite's entry with its full-size texture, uploading it if needed.
+  Entry* WithSource(const SpritePtr& sprite);
+  TexturePtr Upload(const Sprite& sprite) const;
+  TexturePtr Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const;
+  TexturePtr ScaledFrom(SDL_Surface& source, int width, int height) const;
 
   SDL_Renderer* renderer_;
+  bool texturesReadable_;
   std::unordered_map<const Sprite*, Entry> entries_;
   uint64_t frame_ = 0;
   int64_t sizedMade_ = 0;

@@ -1,23 +1,23 @@
 #include "platform/resources/Resources.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "platform/resources/PngCodec.h"
 #include "platform/resources/PngHeader.h"
 
 namespace qv {
 namespace {
 
-// The file's pixels as RGBA32; none, with an error line, when the file
+// The file's pixels as RGBA32; false, with an error line, when the file
 // cannot be decoded after all (its header read well when it was loaded).
-SurfacePtr DecodePicture(Log& log, const std::filesystem::path& file) {
-  SurfacePtr loaded(IMG_Load(file.c_str()));
-  SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!rgba) log.Error("Resources: cannot read picture " + file.string() + ": " + IMG_GetError());
-  return rgba;
+bool DecodePicture(Log& log, const std::filesystem::path& file, int width, int height, void* pixels, int pitch) {
+  std::string problem;
+  if (DecodePng(file, width, height, pixels, pitch, problem)) return true;
+  log.Error("Resources: cannot read picture " + file.string() + ": " + problem);
+  return false;
 }
 
 }  // namespace
@@ -84,8 +84,11 @@ SpritePtr Resources::LoadSprite(std::string_view path, std::string* problem) {
     return nullptr;
   }
   auto sprite = std::make_shared<Sprite>();
-  sprite->pixels = SpritePixels([log = log_, file = *file] { return DecodePicture(*log, file); }, header->width,
-                                header->height);
+  sprite->pixels = SpritePixels(
+      [log = log_, file = *file, w = header->width, h = header->height](void* pixels, int pitch) {
+        return DecodePicture(*log, file, w, h, pixels, pitch);
+      },
+      header->width, header->height);
   sprite->opaque = header->opaque;
   sprite->path = key;
   const size_t slash = key.rfind('/');

@@ -1,8 +1,11 @@
 #pragma once
-// The pixels of a picture, held as an SDL surface: either given at once (a
-// capture, the placeholder) or decoded from the picture's file the first
-// time they are asked for, so that start-up decodes only what it draws. The
-// size is known without decoding. Reads like the surface pointer it stands for.
+// The pixels of a picture: either given at once as an SDL surface (a capture,
+// the placeholder) or decoded from the picture's file when they are first
+// asked for, so that start-up decodes only what it draws. The size is known
+// without decoding. A picture on file can also be decoded straight into
+// memory its user owns (a texture), leaving no surface here to hold the
+// pixels a second time; it can then be decoded again when that memory is
+// lost. Reads like the surface pointer it stands for.
 
 #include <SDL.h>
 
@@ -19,7 +22,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class SpritePixels {
  public:
-  using Decoder = std::function<SurfacePtr()>;
+  // Writes the width x height pixels as RGBA32 into memory whose rows are
+  // `pitch` bytes apart; false when the file cannot be decoded (it says why).
+  using Decoder = std::function<bool(void* pixels, int pitch)>;
 
   SpritePixels() = default;
   // Pixels decoded on first use; until then the size is the file's.
@@ -36,14 +41,23 @@ class SpritePixels {
   explicit operator bool() const { return get() != nullptr; }
   friend bool operator==(const SpritePixels& pixels, std::nullptr_t) { return pixels.get() == nullptr; }
 
+  // Decodes into the caller's memory (RGBA32, width x height) and keeps no
+  // copy; false when there is nothing to decode or decoding failed, which is
+  // then not tried again.
+  bool DecodeInto(void* pixels, int pitch) const;
+
   int width() const { return surface_ ? surface_->w : width_; }
   int height() const { return surface_ ? surface_->h : height_; }
-  // Whether the pixels are in memory (given, or decoded already).
+  // Whether the pixels are in memory here (given, or decoded already).
   bool decoded() const { return surface_ != nullptr; }
+  // Whether the pixels still wait in their file (DecodeInto can give them).
+  bool onFile() const { return !surface_ && decode_; }
+  // No pixels at all: none given, and no file left to decode them from.
+  bool empty() const { return !surface_ && !decode_; }
 
  private:
   mutable SurfacePtr surface_;
-  mutable Decoder decode_;  // dropped once run: a failed decode is not retried
+  mutable Decoder decode_;  // dropped once it fails: a failed decode is not retried
   int width_ = 0;
   int height_ = 0;
 };

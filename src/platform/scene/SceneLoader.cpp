@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/time/StartupTrace.h"
+
 namespace qv {
 namespace {
 
@@ -496,6 +498,7 @@ bool SceneLoader::LoadScene(std::string_view path) {
   LoadRun run(*this);
   run.BuildScene(*doc);
   const bool loaded = run.Finish();
+  StartupMark("scene-built");
   scene_->SetLoading(false);
   if (loaded) scene_->AnnounceLoaded(run.Roots());
   return loaded;

@@ -12,6 +12,11 @@ class Audio {
  public:
   virtual ~Audio() = default;
 
+  // Brings the sound device up; the engine calls it once the first frame is
+  // out, so that start-up shows that frame first. Music asked for earlier
+  // begins then.
+  virtual void Start() {}
+
   void PlayClip(std::string_view path, float volume = 1);
   void PlayMusic(std::string_view path, float volume = 1);
   void StopMusic();

@@ -10,23 +10,38 @@ int MixVolume(float volume) {
 }
 }  // namespace
 
-MixerAudio::MixerAudio(Log& log, const Resources& resources) : log_(&log), resources_(&resources) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+void MixerAudio::Start() {
+  if (started_) return;
+  started_ = true;
+  std::string problem;
+  const MixerLibrary* mix = MixerLibrary::Load(problem);
+  if (!mix) {
+    log_->Error("Audio: no mixer, playing silently: " + problem);
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
-  open_ = true;
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  mix->Init(MIX_INIT_OGG);
+  mix_ = mix;
+  track_.get_deleter().mix = mix;
+  BeginMusic();
 }
 
 MixerAudio::~MixerAudio() {
-  if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  music_.reset();
+  if (!mix_) return;
+  mix_->HaltMusic();
+  mix_->HaltChannel(-1);
+  track_.reset();
   clips_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_->CloseAudio();
+  mix_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -35,36 +50,42 @@ Mix_Chunk* MixerAudio::Clip(std::string_view path) {
   if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();
   auto file = resources_->Locate(path, {".ogg", ".wav"});
   if (!file) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
-  if (!chunk) log_->Error("Audio: cannot read " + file->string() + ": " + Mix_GetError());
-  return clips_.emplace(key, chunk).first->second.get();
+  Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1);
+  if (!chunk) log_->Error("Audio: cannot read " + file->string() + ": " + SDL_GetError());
+  return clips_.emplace(key, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, ChunkDeleter{mix_}))
+      .first->second.get();
 }
 
 void MixerAudio::StartClip(std::string_view path, float volume) {
-  if (!open_) return;
+  if (!mix_) return;
   if (Mix_Chunk* chunk = Clip(path)) {
-    Mix_VolumeChunk(chunk, MixVolume(volume));
-    Mix_PlayChannel(-1, chunk, 0);
+    mix_->VolumeChunk(chunk, MixVolume(volume));
+    mix_->PlayChannelTimed(-1, chunk, 0, -1);
   }
 }
 
-void MixerAudio::StartMusic(std::string_view path, float volume) {
-  if (!open_) return;
-  auto file = resources_->Locate(path, {".ogg", ".wav"});
+void MixerAudio::StartMusic(std::string_view, float volume) {
+  musicVolume_ = volume;
+  if (mix_) BeginMusic();
+}
+
+void MixerAudio::BeginMusic() {
+  if (music().empty()) return;
+  auto file = resources_->Locate(music(), {".ogg", ".wav"});
   if (!file) return;
-  music_.reset(Mix_LoadMUS(file->c_str()));
-  if (!music_) {
-    log_->Error("Audio: cannot read " + file->string() + ": " + Mix_GetError());
+  track_.reset(mix_->LoadMUS(file->c_str()));
+  if (!track_) {
+    log_->Error("Audio: cannot read " + file->string() + ": " + SDL_GetError());
     return;
   }
-  Mix_VolumeMusic(MixVolume(volume));
-  Mix_PlayMusic(music_.get(), -1);
+  mix_->VolumeMusic(MixVolume(musicVolume_));
+  mix_->PlayMusic(track_.get(), -1);
 }
 
 void MixerAudio::HaltMusic() {
-  if (!open_) return;
-  Mix_HaltMusic();
-  music_.reset();
+  if (!mix_) return;
+  mix_->HaltMusic();
+  track_.reset();
 }
 
 }  // namespace qv

@@ -48,7 +48,12 @@ StatementInUse WithKey(const SqliteStatement& statement, std::string_view key) {
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file, Log& log,
                                                      CommitPolicy policy) {
-  if (SqliteDb db = OpenPreferenceFile(file, log)) {
+  return StoreOnFile(OpenPreferenceFile(file, log), file, log, policy);
+}
+
+std::unique_ptr<PreferenceStore> StoreOnFile(SqliteDb db, const std::filesystem::path& file, Log& log,
+                                             CommitPolicy policy) {
+  if (db) {
     if (auto store = SqlitePreferenceStore::Create(std::move(db), file.string(), log, policy)) {
       return store;
     }

@@ -23,6 +23,10 @@ enum class CommitPolicy {
 // why and the store lives in memory for this session.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file, Log& log,
                                                      CommitPolicy policy = CommitPolicy::Batched);
+// The second half of OpenPreferenceStore: the store on a file that
+// OpenPreferenceFile opened, or in memory when it gave none.
+std::unique_ptr<PreferenceStore> StoreOnFile(SqliteDb db, const std::filesystem::path& file, Log& log,
+                                             CommitPolicy policy = CommitPolicy::Batched);
 
 // The store on an opened, checked preference file (see OpenPreferenceFile).
 // The destructor does not commit: an unsaved batch is rolled back whole, so a

@@ -51,15 +51,22 @@ class DiskMixer : public ::testing::Test {
  protected:
   DiskMixer() : resources_(log_, Resources::BesideExecutable()) { log_.SetCapture(true); }
 
-  // Opens the mixer on the disk driver, lets `play` ask for sound, and returns
-  // the first second or so of what was mixed.
-  std::vector<std::int16_t> Mixed(const std::function<void(MixerAudio&)>& play) {
+  // Lets `before` ask for sound before the mixer starts, starts it on the disk
+  // driver, lets `play` ask for sound, and returns the first second or so of
+  // what was mixed.
+  std::vector<std::int16_t> Mixed(const std::function<void(MixerAudio&)>& before,
+                                  const std::function<void(MixerAudio&)>& play) {
     const fs::path file = folder_.path() / "mixed.raw";
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
     const ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // ms a buffer: faster than real time
     {
       MixerAudio audio(log_, resources_);
+      before(audio);
+      // Nothing is loaded or opened before the start: the first frame does not wait for sound.
+      EXPECT_FALSE(audio.open());
+      EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+      audio.Start();
       EXPECT_TRUE(audio.open()) << SDL_GetError();
       if (!audio.open()) return {};
       play(audio);
@@ -87,19 +94,29 @@ class DiskMixer : public ::testing::Test {
 
 TEST_F(DiskMixer, WhatIsPlayedIsMixedAndNothingElse) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "audio left open: the driver could not be chosen";
+  const auto nothing = [](MixerAudio&) {};
   const struct {
     const char* what;
+    std::function<void(MixerAudio&)> before;  // asked before the mixer starts
     std::function<void(MixerAudio&)> play;
     bool heard;
   } cases[] = {
-      {"a clip", [](MixerAudio& a) { a.PlayClip("Sounds/hit"); }, true},
-      {"the music", [](MixerAudio& a) { a.PlayMusic("Sounds/music"); }, true},
-      {"nothing", [](MixerAudio&) {}, false},
-      {"a clip that does not exist", [](MixerAudio& a) { a.PlayClip("Sounds/none"); }, false},
+      {"a clip", nothing, [](MixerAudio& a) { a.PlayClip("Sounds/hit"); }, true},
+      {"the music", nothing, [](MixerAudio& a) { a.PlayMusic("Sounds/music"); }, true},
+      {"nothing", nothing, nothing, false},
+      {"a clip that does not exist", nothing, [](MixerAudio& a) { a.PlayClip("Sounds/none"); }, false},
+      {"the music asked for before the start", [](MixerAudio& a) { a.PlayMusic("Sounds/music"); }, nothing, true},
+      {"the music asked for and stopped before the start",
+       [](MixerAudio& a) {
+         a.PlayMusic("Sounds/music");
+         a.StopMusic();
+       },
+       nothing, false},
+      {"a clip asked for before the start", [](MixerAudio& a) { a.PlayClip("Sounds/hit"); }, nothing, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<std::int16_t> mixed = Mixed(c.play);
+    const std::vector<std::int16_t> mixed = Mixed(c.before, c.play);
     ASSERT_GE(mixed.size(), 44100u * 2);
     const int loudest = std::abs(int{*std::max_element(
         mixed.begin(), mixed.end(), [](std::int16_t a, std::int16_t b) { return std::abs(int{a}) < std::abs(int{b}); })});
