@@ -165,7 +165,9 @@ TEST(SkinItemBuyTest, TheBuyButtonPaysAndPutsTheSkinOnOrSaysTheCoinsAreShort) {
     EXPECT_EQ(driver.CountLines("Shop: 1"), row.bought ? 1 : 0);
     const GameUIManager& ui = *GameUIManager::Instance();
     EXPECT_EQ(ui.m_systemPrompt->activeSelf(), !row.bought);
-    if (!row.bought) EXPECT_EQ(ui.m_PromptText->text, "Not enough coins");
+    if (!row.bought) {
+      EXPECT_EQ(ui.m_PromptText->text, "Not enough coins");
+    }
   }
 }
 

@@ -153,7 +153,9 @@ TEST_F(AgreementTest, ThePrivacyPolicyOpensOnlyAsAWebPage) {
     gate_->m_PrivacyURL = row.url;
     gate_->OpenURL();
     ASSERT_EQ(engine_.device().openedUrls().size(), before + (row.opened ? 1 : 0));
-    if (row.opened) EXPECT_EQ(engine_.device().openedUrls().back(), row.url);
+    if (row.opened) {
+      EXPECT_EQ(engine_.device().openedUrls().back(), row.url);
+    }
   }
 }
 
