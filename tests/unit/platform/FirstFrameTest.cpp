@@ -13,10 +13,26 @@
 namespace qv {
 namespace {
 
+// A driver chosen for one test, given back after it: an overriding hint
+// outlives the test and would outrank what later tests in the same process
+// set through the environment.
+class ScopedDriverHint {
+ public:
+  ScopedDriverHint(const char* hint, const char* driver) : hint_(hint) {
+    SDL_SetHintWithPriority(hint, driver, SDL_HINT_OVERRIDE);
+  }
+  ~ScopedDriverHint() { SDL_ResetHint(hint_); }
+  ScopedDriverHint(const ScopedDriverHint&) = delete;
+  ScopedDriverHint& operator=(const ScopedDriverHint&) = delete;
+
+ private:
+  const char* hint_;
+};
+
 TEST(FirstFrame, IsShownBeforeSoundOpensAndMusicAskedEarlierThenPlays) {
   // The dummy drivers: a real window that draws into memory, a sound device that plays nowhere.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const ScopedDriverHint video(SDL_HINT_VIDEODRIVER, "dummy");
+  const ScopedDriverHint audio(SDL_HINT_AUDIODRIVER, "dummy");
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   {
     EngineOptions options;
