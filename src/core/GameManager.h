@@ -81,6 +81,8 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
 
   bool Resume() const { return m_Resume; }
   // The leaderboard was asked for since the app last came back to the front.
+  // Later: read and cleared by the return to the foreground, which then skips
+  // its resume interstitial once.
   bool OpenRank() const { return m_OpenRank; }
   // A video or interstitial was handed on and its end is not reported yet.
   bool ShowAd() const { return m_ShowAd; }

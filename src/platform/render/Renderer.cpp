@@ -12,6 +12,16 @@
 #include "platform/time/StartupTrace.h"
 
 namespace qv {
+namespace {
+
+// The software renderer draws into memory the program can read back.
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
 
 Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
     : log_(&log), fonts_(log, resources), stampFirstPresent_(SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr) {
@@ -20,9 +30,7 @@ Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
   if (!renderer_) OpenHeadless({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
   if (renderer_) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    textures_ = std::make_unique<TextureCache>(*renderer_, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    textures_ = std::make_unique<TextureCache>(*renderer_, IsSoftware(*renderer_));
   }
   if (surface_) layerFormat_ = surface_->format->format;
 }
@@ -59,9 +67,7 @@ void Renderer::OpenWindow(const EngineOptions& options) {
   }
   // The software renderer's window surface keeps its pixels after a present,
   // so the last frame can be read back from it; a GPU's back buffer does not.
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_.get(), &info);
-  throughFrameTexture_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  throughFrameTexture_ = !IsSoftware(*renderer_);
   // The layer in the window's own format is copied into it without converting.
   if (!throughFrameTexture_) layerFormat_ = SDL_GetWindowPixelFormat(window_.get());
   if (layerFormat_ == SDL_PIXELFORMAT_UNKNOWN) layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
@@ -129,17 +135,11 @@ void Renderer::DrawCollected() {
     return;
   }
   SDL_Texture* target = throughFrameTexture_ ? frame_.get() : nullptr;
-  const auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  const auto clear = [&] {
-    SDL_SetRenderDrawColor(renderer_.get(), channel(clearColor_.r), channel(clearColor_.g), channel(clearColor_.b),
-                           255);
-    SDL_RenderClear(renderer_.get());
-  };
   StaticLayerPlan::Decision layer = layerPlan_.Plan(signatures_);
   if (layer.redraw) {
     if (PrepareTarget(layer_, layerFormat_, size, "the static layer, drawing frames whole") &&
         SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
-      clear();
+      ClearTarget();
       layerSized_.clear();
       drawingLayer_ = true;
       DrawItems(firstShown_, firstShown_ + layer.held);
@@ -159,7 +159,7 @@ void Renderer::DrawCollected() {
     // The layer's pictures count as drawn: their sized copies stay for its next redraw.
     for (const SizedUse& use : layerSized_) textures_->GetSized(use.sprite.lock(), use.width, use.height);
   } else {
-    clear();
+    ClearTarget();
   }
   DrawItems(firstShown_ + layer.held, list_.items().size());
   if (window_) {

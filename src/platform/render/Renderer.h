@@ -99,6 +99,8 @@ class Renderer {
   size_t FirstShown() const;
   bool CoversOutput(const DrawItem& item) const;
   void DrawCollected();
+  // Fills the current target with the clear colour.
+  void ClearTarget();
   void DrawItems(size_t from, size_t to);
   void DrawImage(const Image& image, const RectTransform& rect, float alpha);
   void DrawText(const Text& text, const RectTransform& rect, float alpha);

@@ -101,6 +101,12 @@ size_t Renderer::FirstShown() const {
   return 0;
 }
 
+void Renderer::ClearTarget() {
+  const SDL_Color c = ToSdl(clearColor_);
+  SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_.get());
+}
+
 void Renderer::DrawItems(size_t from, size_t to) {
   const auto& items = list_.items();
   for (size_t i = from; i < to; ++i) {

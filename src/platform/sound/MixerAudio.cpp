@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
-int MixVolume(float volume) {
-  const float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-  return static_cast<int>(clamped * MIX_MAX_VOLUME);
-}
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 }  // namespace
 
 void MixerAudio::Start() {
