@@ -9,28 +9,14 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/Audio.h"
+#include "support/ScopedDriverHint.h"
 
 namespace qv {
 namespace {
 
-// A driver chosen for one test, given back after it: an overriding hint
-// outlives the test and would outrank what later tests in the same process
-// set through the environment.
-class ScopedDriverHint {
- public:
-  ScopedDriverHint(const char* hint, const char* driver) : hint_(hint) {
-    SDL_SetHintWithPriority(hint, driver, SDL_HINT_OVERRIDE);
-  }
-  ~ScopedDriverHint() { SDL_ResetHint(hint_); }
-  ScopedDriverHint(const ScopedDriverHint&) = delete;
-  ScopedDriverHint& operator=(const ScopedDriverHint&) = delete;
-
- private:
-  const char* hint_;
-};
-
 TEST(FirstFrame, IsShownBeforeSoundOpensAndMusicAskedEarlierThenPlays) {
-  // The dummy drivers: a real window that draws into memory, a sound device that plays nowhere.
+  // The dummy drivers: a real window that draws into memory, a sound device
+  // that plays nowhere.
   const ScopedDriverHint video(SDL_HINT_VIDEODRIVER, "dummy");
   const ScopedDriverHint audio(SDL_HINT_AUDIODRIVER, "dummy");
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
@@ -42,21 +28,26 @@ TEST(FirstFrame, IsShownBeforeSoundOpensAndMusicAskedEarlierThenPlays) {
     Engine engine(options);
     engine.log.SetEcho(false);
     engine.log.SetCapture(true);
-    if (!engine.renderer().window()) GTEST_SKIP() << "no dummy video driver here";
+    if (!engine.renderer().window())
+      GTEST_SKIP() << "no dummy video driver here";
     Scene scene(engine);
     FrameLoop loop(engine, scene);
 
     engine.audio().PlayMusic("Sounds/music");
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "sound opened before the first frame";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u)
+        << "sound opened before the first frame";
     ASSERT_TRUE(loop.Frame(0));
     EXPECT_EQ(engine.renderer().framesDrawn(), 1);
-    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "sound not started after the first frame";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u)
+        << "sound not started after the first frame";
     EXPECT_EQ(engine.audio().music(), "Sounds/music");
-    EXPECT_FALSE(engine.log.Contains("Audio:")) << "the dummy audio driver should open";
+    EXPECT_FALSE(engine.log.Contains("Audio:"))
+        << "the dummy audio driver should open";
     ASSERT_TRUE(loop.Frame(1.0 / 60));
   }
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "sound left open after the engine";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u)
+      << "sound left open after the engine";
 }
 
-}  // namespace
-}  // namespace qv
+} // namespace
+} // namespace qv

@@ -1,0 +1,99 @@
+// The launch screen: a window shows the game's background the moment it is
+// open, before the scene is read, and the loading panel's first frame then
+// looks exactly the same, in the skin the player last put on.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "app/GameApp.h"
+#include "data/StoredKeys.h"
+#include "platform/render/Renderer.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/ScopedDriverHint.h"
+
+namespace {
+
+bool SamePixels(const qv::Sprite &a, const qv::Sprite &b) {
+  const SDL_Surface &x = *a.pixels.get();
+  const SDL_Surface &y = *b.pixels.get();
+  if (x.w != y.w || x.h != y.h)
+    return false;
+  for (int row = 0; row < x.h; ++row) {
+    const auto *left = static_cast<const uint8_t *>(x.pixels) +
+                       static_cast<ptrdiff_t>(row) * x.pitch;
+    const auto *right = static_cast<const uint8_t *>(y.pixels) +
+                        static_cast<ptrdiff_t>(row) * y.pitch;
+    if (std::memcmp(left, right, static_cast<size_t>(x.w) * 4) != 0)
+      return false;
+  }
+  return true;
+}
+
+struct Launch {
+  qv::SpritePtr launchFrame; // what the window showed when the scene was built
+  qv::SpritePtr firstFrame;  // the loading panel's first frame
+};
+
+// Boots the game in a window of the dummy driver with the stored skin (and
+// owning it), and captures the two frames; none when no window can be had.
+std::optional<Launch> BootInWindow(const std::string &storedSkin) {
+  const ScopedDriverHint video(SDL_HINT_VIDEODRIVER, "dummy");
+  qv::EngineOptions options;
+  options.memoryStore = true;
+  options.windowWidth = 180;
+  options.windowHeight = 320;
+  GameApp app(options);
+  app.engine().log.SetEcho(false);
+  if (!app.engine().renderer().window())
+    return std::nullopt;
+  if (!storedSkin.empty()) {
+    app.engine().prefs().SetString(StoredKeys::C_USESKIN, storedSkin);
+    app.engine().prefs().SetString(StoredKeys::C_UNLOCKSKIN, storedSkin);
+  }
+  EXPECT_TRUE(app.Boot());
+  EXPECT_EQ(app.engine().renderer().framesDrawn(), 1)
+      << "the launch screen is the one frame before the scene's";
+  EXPECT_EQ(app.scene().FindByPath("Launch"), nullptr)
+      << "the launch screen left its object in the scene";
+  Launch launch;
+  launch.launchFrame = app.engine().renderer().Capture();
+  EXPECT_TRUE(app.loop().Frame(0));
+  launch.firstFrame = app.engine().renderer().Capture();
+  if (!launch.launchFrame || !launch.firstFrame)
+    return std::nullopt;
+  return launch;
+}
+
+TEST(LaunchScreenTest, ShowsTheLoadingPanelsFirstFrameInTheStoredSkin) {
+  struct Case {
+    const char *storedSkin;
+    const char *meaning;
+  };
+  const Case cases[] = {
+      {"", "a first launch: Wooden"},
+      {"NEON", "a skin of its own background"},
+      {"NoSuchSkin", "a name that is no skin: Wooden, as the scene puts on"},
+  };
+  std::optional<Launch> wooden;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.meaning);
+    const std::optional<Launch> launch = BootInWindow(c.storedSkin);
+    if (!launch)
+      GTEST_SKIP() << "no dummy video driver here";
+    EXPECT_TRUE(SamePixels(*launch->launchFrame, *launch->firstFrame))
+        << "the loading panel's first frame differs from the launch screen";
+    if (!wooden) {
+      wooden = launch;
+    } else {
+      const bool woodenLook =
+          SamePixels(*launch->launchFrame, *wooden->launchFrame);
+      EXPECT_EQ(woodenLook, std::string(c.storedSkin) != "NEON");
+    }
+  }
+}
+
+} // namespace
