@@ -177,6 +177,7 @@ void Renderer::DrawCollected() {
   }
   ++frames_;
   textures_->DropUnused();
+  texts_.EndFrame();
 }
 
 void Renderer::TexturesLost(bool everyTexture) {
