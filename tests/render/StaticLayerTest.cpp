@@ -19,6 +19,26 @@ SpritePtr Solid(Uint8 r, Uint8 g, Uint8 b) {
   return sprite;
 }
 
+// A picture whose every pixel differs from its neighbours, so that a copy
+// sampled at other points shows: w x h pixels, opaque or half see-through.
+SpritePtr Patterned(int w, int h, bool opaque) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "patterned";
+  sprite->opaque = opaque;
+  sprite->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_Surface& s = *sprite->pixels;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const auto r = static_cast<Uint8>(x * 37 + y * 11);
+      const auto g = static_cast<Uint8>(y * 23 + x * 5);
+      const auto b = static_cast<Uint8>((x ^ y) * 29);
+      auto* row = static_cast<Uint8*>(s.pixels) + y * s.pitch;
+      reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(s.format, r, g, b, opaque ? 255 : 128);
+    }
+  }
+  return sprite;
+}
+
 bool SamePixels(const Sprite& a, const Sprite& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
@@ -69,6 +89,22 @@ TEST_F(StaticLayerTest, WhatStaysPutIsDrawnOnceAndTheFrameMatchesOneDrawnWhole) 
   brick->gameObject().SetLocalPosition({0, 300});
   Draw();
   EXPECT_EQ(renderer().layerWidgets(), 2u);
+  EXPECT_TRUE(SamePixels(*frame(), *whole));
+}
+
+// The layer enlarges a patterned background and a see-through tray exactly
+// as a frame drawn whole does: the solid pictures above would hide a copy
+// sampled at other points.
+TEST_F(StaticLayerTest, EnlargedPicturesInTheLayerMatchAFrameDrawnWhole) {
+  background->sprite = Patterned(90, 160, true);  // a quarter of the output's pixels each way
+  tray->sprite = Patterned(50, 75, false);
+  Draw();
+  const SpritePtr whole = frame();
+  ASSERT_EQ(renderer().layerDraws(), 0);
+  for (int i = 0; i < 6; ++i) Creep(1);
+  ASSERT_EQ(renderer().layerWidgets(), 2u);
+  brick->gameObject().SetLocalPosition({0, 300});
+  Draw();
   EXPECT_TRUE(SamePixels(*frame(), *whole));
 }
 
