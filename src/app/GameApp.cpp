@@ -9,11 +9,11 @@
 #include "platform/ui/RectTransform.h"
 #include "skins/LaunchPicture.h"
 
-GameApp::GameApp(const qv::EngineOptions &options)
-    : engine_(options), handlers_(engine_.log),
+GameApp::GameApp(const qv::EngineOptions& options)
+    : engine_(options),
+      handlers_(engine_.log),
       scene_(std::make_unique<qv::Scene>(engine_)),
-      loader_(std::make_unique<qv::SceneLoader>(
-          *scene_, engine_.resources(), types_, handlers_, engine_.log)),
+      loader_(std::make_unique<qv::SceneLoader>(*scene_, engine_.resources(), types_, handlers_, engine_.log)),
       loop_(std::make_unique<qv::FrameLoop>(engine_, *scene_)) {
   scene_->SetObjectFactory(loader_.get());
 }
@@ -34,13 +34,10 @@ bool GameApp::Boot(std::string_view scenePath) {
 }
 
 void GameApp::ShowLaunchScreen() {
-  if (!engine_.renderer().window())
-    return;
-  qv::GameObject &launch = scene_->CreateObject("Launch");
-  launch.AddComponent<qv::RectTransform>()->size =
-      qv::CanvasMapping::kDesignSize;
-  launch.AddComponent<qv::Image>()->sprite =
-      LaunchPicture(engine_.prefs(), engine_.resources());
+  if (!engine_.renderer().window()) return;
+  qv::GameObject& launch = scene_->CreateObject("Launch");
+  launch.AddComponent<qv::RectTransform>()->size = qv::CanvasMapping::kDesignSize;
+  launch.AddComponent<qv::Image>()->sprite = LaunchPicture(engine_.prefs(), engine_.resources());
   engine_.renderer().Render(*scene_);
   scene_->DestroyImmediate(launch);
 }
@@ -48,8 +45,7 @@ void GameApp::ShowLaunchScreen() {
 void GameApp::Run(std::optional<int64_t> frames) {
   const bool headless = engine_.options().headless;
   uint64_t last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond =
-      static_cast<double>(SDL_GetPerformanceFrequency());
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int64_t frame = 0; !frames || frame < *frames; ++frame) {
     double elapsed = 0;
     if (!headless) {
@@ -57,15 +53,12 @@ void GameApp::Run(std::optional<int64_t> frames) {
       elapsed = static_cast<double>(now - last) / ticksPerSecond;
       last = now;
     }
-    if (!loop_->Frame(elapsed))
-      break;
+    if (!loop_->Frame(elapsed)) break;
     if (!headless) {
       // Sleep away what is left of this frame's share of the target rate; a
       // window wakes early for an event, which the next frame takes.
       const double budget = 1.0 / engine_.clock.targetFrameRate();
-      const double spent =
-          static_cast<double>(SDL_GetPerformanceCounter() - last) /
-          ticksPerSecond;
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
       if (spent < budget) {
         const auto ms = static_cast<int>((budget - spent) * 1000);
         if (engine_.renderer().window()) {

@@ -18,8 +18,8 @@
 // the test driver and the benchmarks all boot through here, so they run the
 // same game. Parts are torn down in reverse: the scene before the engine.
 class GameApp {
-public:
-  explicit GameApp(const qv::EngineOptions &options);
+ public:
+  explicit GameApp(const qv::EngineOptions& options);
   ~GameApp();
 
   // Registers every component type and handler and loads the scene file;
@@ -30,13 +30,13 @@ public:
   // paces itself to the target frame rate.
   void Run(std::optional<int64_t> frames);
 
-  qv::Engine &engine() { return engine_; }
-  qv::Scene &scene() { return *scene_; }
-  qv::FrameLoop &loop() { return *loop_; }
-  qv::SceneLoader &loader() { return *loader_; }
-  const qv::Handlers &handlers() const { return handlers_; }
+  qv::Engine& engine() { return engine_; }
+  qv::Scene& scene() { return *scene_; }
+  qv::FrameLoop& loop() { return *loop_; }
+  qv::SceneLoader& loader() { return *loader_; }
+  const qv::Handlers& handlers() const { return handlers_; }
 
-private:
+ private:
   // What the window shows while the scene is read and built: the background
   // the loading panel opens on, so the player sees the game at once and the
   // loading panel's first frame looks the same.

@@ -6,14 +6,11 @@
 #include "skins/SkinInfo.h"
 #include "skins/SkinType.h"
 
-qv::SpritePtr LaunchPicture(const qv::PreferenceStore &prefs,
-                            qv::Resources &resources) {
+qv::SpritePtr LaunchPicture(const qv::PreferenceStore& prefs, qv::Resources& resources) {
   constexpr std::string_view kBackground = "bg";
   const auto stored = SkinTypeFromName(prefs.GetString(StoredKeys::C_USESKIN));
   if (stored && *stored != SkinType::Wooden) {
-    if (qv::SpritePtr own =
-            resources.LoadSprite(SkinPicturePath(*stored, kBackground)))
-      return own;
+    if (qv::SpritePtr own = resources.LoadSprite(SkinPicturePath(*stored, kBackground))) return own;
   }
   return resources.LoadSprite(SkinPicturePath(SkinType::Wooden, kBackground));
 }

@@ -15,7 +15,7 @@ TEST(TextCache, DropsTheLeastRecentlyUsedBlockWhenFull) {
   TextCache cache(2);
   cache.Insert("a", Sized(1));
   cache.Insert("b", Sized(2));
-  ASSERT_NE(cache.Find("a"), nullptr); // "a" is now the most recent
+  ASSERT_NE(cache.Find("a"), nullptr);  // "a" is now the most recent
   cache.Insert("c", Sized(3));
   EXPECT_EQ(cache.size(), 2u);
   EXPECT_EQ(cache.Find("b"), nullptr);
@@ -47,8 +47,7 @@ TEST(TextCache, ForgetsABlockNotDrawnForItsIdleFrames) {
   cache.EndFrame();
   EXPECT_EQ(cache.Find("passing value"), nullptr);
   EXPECT_EQ(cache.size(), 1u) << "the block drawn in frame 29 went too";
-  for (uint64_t frame = 0; frame < TextCache::kIdleFrames; ++frame)
-    cache.EndFrame();
+  for (uint64_t frame = 0; frame < TextCache::kIdleFrames; ++frame) cache.EndFrame();
   EXPECT_EQ(cache.size(), 0u);
   // A block inserted again after it went counts its idle frames afresh.
   cache.Insert("passing value", Sized(3));
@@ -56,5 +55,5 @@ TEST(TextCache, ForgetsABlockNotDrawnForItsIdleFrames) {
   EXPECT_EQ(cache.Find("passing value")->width, 3);
 }
 
-} // namespace
-} // namespace qv
+}  // namespace
+}  // namespace qv

@@ -1,9 +1,8 @@
 // The launch screen: a window shows the game's background the moment it is
 // open, before the scene is read, and the loading panel's first frame then
 // looks exactly the same, in the skin the player last put on.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <optional>
@@ -17,83 +16,76 @@
 
 namespace {
 
-bool SamePixels(const qv::Sprite &a, const qv::Sprite &b) {
-  const SDL_Surface &x = *a.pixels.get();
-  const SDL_Surface &y = *b.pixels.get();
-  if (x.w != y.w || x.h != y.h)
-    return false;
+bool SamePixels(const qv::Sprite& a, const qv::Sprite& b) {
+  const SDL_Surface& x = *a.pixels.get();
+  const SDL_Surface& y = *b.pixels.get();
+  if (x.w != y.w || x.h != y.h) return false;
   for (int row = 0; row < x.h; ++row) {
-    const auto *left = static_cast<const uint8_t *>(x.pixels) +
-                       static_cast<ptrdiff_t>(row) * x.pitch;
-    const auto *right = static_cast<const uint8_t *>(y.pixels) +
-                        static_cast<ptrdiff_t>(row) * y.pitch;
-    if (std::memcmp(left, right, static_cast<size_t>(x.w) * 4) != 0)
-      return false;
+    const auto* left = static_cast<const uint8_t*>(x.pixels) + static_cast<ptrdiff_t>(row) * x.pitch;
+    const auto* right = static_cast<const uint8_t*>(y.pixels) + static_cast<ptrdiff_t>(row) * y.pitch;
+    if (std::memcmp(left, right, static_cast<size_t>(x.w) * 4) != 0) return false;
   }
   return true;
 }
 
 struct Launch {
-  qv::SpritePtr launchFrame; // what the window showed when the scene was built
-  qv::SpritePtr firstFrame;  // the loading panel's first frame
+  qv::SpritePtr launchFrame;  // what the window showed when the scene was built
+  qv::SpritePtr firstFrame;   // the loading panel's first frame
 };
 
-// Boots the game in a window of the dummy driver with the stored skin (and
+// Boots the game in a window of the dummy driver, of that size, with the stored skin (and
 // owning it), and captures the two frames; none when no window can be had.
-std::optional<Launch> BootInWindow(const std::string &storedSkin) {
+std::optional<Launch> BootInWindow(const std::string& storedSkin, int width, int height) {
   const ScopedDriverHint video(SDL_HINT_VIDEODRIVER, "dummy");
   qv::EngineOptions options;
   options.memoryStore = true;
-  options.windowWidth = 180;
-  options.windowHeight = 320;
+  options.windowWidth = width;
+  options.windowHeight = height;
   GameApp app(options);
   app.engine().log.SetEcho(false);
-  if (!app.engine().renderer().window())
-    return std::nullopt;
+  if (!app.engine().renderer().window()) return std::nullopt;
   if (!storedSkin.empty()) {
     app.engine().prefs().SetString(StoredKeys::C_USESKIN, storedSkin);
     app.engine().prefs().SetString(StoredKeys::C_UNLOCKSKIN, storedSkin);
   }
   EXPECT_TRUE(app.Boot());
-  EXPECT_EQ(app.engine().renderer().framesDrawn(), 1)
-      << "the launch screen is the one frame before the scene's";
-  EXPECT_EQ(app.scene().FindByPath("Launch"), nullptr)
-      << "the launch screen left its object in the scene";
+  EXPECT_EQ(app.engine().renderer().framesDrawn(), 1) << "the launch screen is the one frame before the scene's";
+  EXPECT_EQ(app.scene().FindByPath("Launch"), nullptr) << "the launch screen left its object in the scene";
   Launch launch;
   launch.launchFrame = app.engine().renderer().Capture();
   EXPECT_TRUE(app.loop().Frame(0));
   launch.firstFrame = app.engine().renderer().Capture();
-  if (!launch.launchFrame || !launch.firstFrame)
-    return std::nullopt;
+  if (!launch.launchFrame || !launch.firstFrame) return std::nullopt;
   return launch;
 }
 
 TEST(LaunchScreenTest, ShowsTheLoadingPanelsFirstFrameInTheStoredSkin) {
   struct Case {
-    const char *storedSkin;
-    const char *meaning;
+    const char* storedSkin;
+    int width;
+    int height;
+    const char* meaning;
   };
   const Case cases[] = {
-      {"", "a first launch: Wooden"},
-      {"NEON", "a skin of its own background"},
-      {"NoSuchSkin", "a name that is no skin: Wooden, as the scene puts on"},
+      {"", 180, 320, "a first launch: Wooden"},
+      {"NEON", 180, 320, "a skin of its own background"},
+      {"NoSuchSkin", 180, 320, "a name that is no skin: Wooden, as the scene puts on"},
+      {"", 300, 320, "a wider screen: bars beside the canvas"},
   };
-  std::optional<Launch> wooden;
-  for (const Case &c : cases) {
+  std::optional<Launch> wooden;  // the first case's frames
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.meaning);
-    const std::optional<Launch> launch = BootInWindow(c.storedSkin);
-    if (!launch)
-      GTEST_SKIP() << "no dummy video driver here";
+    const std::optional<Launch> launch = BootInWindow(c.storedSkin, c.width, c.height);
+    if (!launch) GTEST_SKIP() << "no dummy video driver here";
     EXPECT_TRUE(SamePixels(*launch->launchFrame, *launch->firstFrame))
         << "the loading panel's first frame differs from the launch screen";
     if (!wooden) {
       wooden = launch;
-    } else {
-      const bool woodenLook =
-          SamePixels(*launch->launchFrame, *wooden->launchFrame);
+    } else if (c.width == cases[0].width && c.height == cases[0].height) {
+      const bool woodenLook = SamePixels(*launch->launchFrame, *wooden->launchFrame);
       EXPECT_EQ(woodenLook, std::string(c.storedSkin) != "NEON");
     }
   }
 }
 
-} // namespace
+}  // namespace

@@ -6,14 +6,14 @@
 // outlives the test and would outrank what later tests in the same process
 // set through the environment.
 class ScopedDriverHint {
-public:
-  ScopedDriverHint(const char *hint, const char *driver) : hint_(hint) {
+ public:
+  ScopedDriverHint(const char* hint, const char* driver) : hint_(hint) {
     SDL_SetHintWithPriority(hint, driver, SDL_HINT_OVERRIDE);
   }
   ~ScopedDriverHint() { SDL_ResetHint(hint_); }
-  ScopedDriverHint(const ScopedDriverHint &) = delete;
-  ScopedDriverHint &operator=(const ScopedDriverHint &) = delete;
+  ScopedDriverHint(const ScopedDriverHint&) = delete;
+  ScopedDriverHint& operator=(const ScopedDriverHint&) = delete;
 
-private:
-  const char *hint_;
+ private:
+  const char* hint_;
 };

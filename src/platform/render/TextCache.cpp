@@ -2,16 +2,15 @@
 
 namespace qv {
 
-const TextCache::Block *TextCache::Find(const std::string &key) {
+const TextCache::Block* TextCache::Find(const std::string& key) {
   auto it = entries_.find(key);
-  if (it == entries_.end())
-    return nullptr;
+  if (it == entries_.end()) return nullptr;
   order_.splice(order_.begin(), order_, it->second);
   it->second->usedInFrame = frame_;
   return &it->second->block;
 }
 
-const TextCache::Block &TextCache::Insert(const std::string &key, Block block) {
+const TextCache::Block& TextCache::Insert(const std::string& key, Block block) {
   if (auto it = entries_.find(key); it != entries_.end()) {
     order_.erase(it->second);
     entries_.erase(it);
@@ -34,4 +33,4 @@ void TextCache::EndFrame() {
   ++frame_;
 }
 
-} // namespace qv
+}  // namespace qv

@@ -14,11 +14,11 @@ namespace qv {
 // labels), and the cache is bounded, the block used least recently going
 // first.
 class TextCache {
-public:
+ public:
   struct Block {
     TexturePtr fill;
-    TexturePtr outline; // null without an outline
-    int width = 0;      // the fill block in pixels
+    TexturePtr outline;  // null without an outline
+    int width = 0;       // the fill block in pixels
     int height = 0;
     int outlineWidth = 0;
   };
@@ -29,8 +29,8 @@ public:
   explicit TextCache(size_t capacity = 256) : capacity_(capacity) {}
 
   // The block under the key, marked as used in this frame; null when absent.
-  const Block *Find(const std::string &key);
-  const Block &Insert(const std::string &key, Block block);
+  const Block* Find(const std::string& key);
+  const Block& Insert(const std::string& key, Block block);
   // Ends a drawn frame: forgets the blocks not used in the last kIdleFrames.
   void EndFrame();
   size_t size() const { return entries_.size(); }
@@ -39,7 +39,7 @@ public:
     order_.clear();
   }
 
-private:
+ private:
   struct Entry {
     std::string key;
     Block block;
@@ -48,8 +48,8 @@ private:
   using Order = std::list<Entry>;
   size_t capacity_;
   uint64_t frame_ = 0;
-  Order order_; // most recently used first
+  Order order_;  // most recently used first
   std::unordered_map<std::string, Order::iterator> entries_;
 };
 
-} // namespace qv
+}  // namespace qv
