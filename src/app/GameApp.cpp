@@ -9,8 +9,18 @@
 #include "platform/ui/RectTransform.h"
 #include "skins/LaunchPicture.h"
 
+namespace {
+
+// The game's options with the picture a window opens on.
+qv::EngineOptions WithLaunchScreen(qv::EngineOptions options) {
+  options.launchPicture = LaunchPicturePath;
+  return options;
+}
+
+}  // namespace
+
 GameApp::GameApp(const qv::EngineOptions& options)
-    : engine_(options),
+    : engine_(WithLaunchScreen(options)),
       handlers_(engine_.log),
       scene_(std::make_unique<qv::Scene>(engine_)),
       loader_(std::make_unique<qv::SceneLoader>(*scene_, engine_.resources(), types_, handlers_, engine_.log)),
@@ -37,7 +47,14 @@ void GameApp::ShowLaunchScreen() {
   if (!engine_.renderer().window()) return;
   qv::GameObject& launch = scene_->CreateObject("Launch");
   launch.AddComponent<qv::RectTransform>()->size = qv::CanvasMapping::kDesignSize;
-  launch.AddComponent<qv::Image>()->sprite = LaunchPicture(engine_.prefs(), engine_.resources());
+  const std::string path = LaunchPicturePath(engine_.prefs(), engine_.resources());
+  qv::SpritePtr picture = engine_.resources().LoadSprite(path);
+  // Decoded while the window opened, unless a preference set since then chose another.
+  if (std::optional<qv::DecodedPicture> decoded = engine_.TakeLaunchPicture();
+      decoded && picture && decoded->path == path) {
+    picture->pixels.Prime(std::move(decoded->pixels));
+  }
+  launch.AddComponent<qv::Image>()->sprite = std::move(picture);
   engine_.renderer().Render(*scene_);
   scene_->DestroyImmediate(launch);
 }

@@ -1,9 +1,11 @@
 #include "platform/Engine.h"
 
+#include <chrono>
 #include <future>
 
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/PngCodec.h"
 #include "platform/sound/Audio.h"
 #include "platform/sound/MixerAudio.h"
 #include "platform/storage/MemoryPreferenceStore.h"
@@ -13,6 +15,20 @@
 #include "platform/tween/Tweens.h"
 
 namespace qv {
+namespace {
+
+// Decodes the picture at a resource path; none when there is none or it
+// cannot be decoded (drawing it then decodes it again and says why).
+std::optional<DecodedPicture> DecodeAhead(const std::string& path, const Resources& resources) {
+  const auto file = path.empty() ? std::nullopt : resources.Locate(path, {".png"});
+  if (!file) return std::nullopt;
+  std::string problem;
+  SurfacePtr pixels = DecodePngFile(*file, problem);
+  if (!pixels) return std::nullopt;
+  return DecodedPicture{path, std::move(pixels)};
+}
+
+}  // namespace
 
 Engine::Engine(const EngineOptions& options) : random(options.seed), options_(options) {
   if (options.pinnedDate) wallClock.Pin(WallClock::EpochSeconds(*options.pinnedDate), &clock);
@@ -21,16 +37,29 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
       log, options.resourcesDir.empty() ? Resources::BesideExecutable() : options.resourcesDir);
   // The preference file is opened and checked (on a first launch created and
   // synced to disk) on a thread of its own while the window opens; what it
-  // had to say is told once it is open, then the store is made on it here.
+  // had to say is told once it is open. For a window the thread then decodes
+  // the picture the window opens on, which the window takes if it is ready
+  // by then (opening a window on a display takes tens of milliseconds).
   const std::filesystem::path prefsFile = device_->dataFolder() / "prefs.db";
   Log fileLog;
   fileLog.SetEcho(false);
   fileLog.SetCapture(true);
-  std::future<SqliteDb> file;
+  std::future<std::unique_ptr<PreferenceStore>> store;
   if (options.memoryStore) {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   } else {
-    file = std::async(std::launch::async, [&prefsFile, &fileLog] { return OpenPreferenceFile(prefsFile, fileLog); });
+    std::promise<std::unique_ptr<PreferenceStore>> opened;
+    store = opened.get_future();
+    std::promise<std::optional<DecodedPicture>> decoded;
+    launchPicture_ = decoded.get_future();
+    const bool window = !options.headless && options.launchPicture;
+    preferenceThread_ = std::thread([this, prefsFile, &fileLog, window, opened = std::move(opened),
+                                     decoded = std::move(decoded)]() mutable {
+      std::unique_ptr<PreferenceStore> prefs = StoreOnFile(OpenPreferenceFile(prefsFile, fileLog), prefsFile, log);
+      const std::string picture = window ? options_.launchPicture(*prefs, *resources_) : std::string();
+      opened.set_value(std::move(prefs));  // fileLog and the store are the main thread's from here
+      decoded.set_value(DecodeAhead(picture, *resources_));
+    });
   }
   tweens_ = std::make_unique<Tweens>(log, random);
   if (options.headless) {
@@ -43,15 +72,23 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
   input.SetScreenSize(screen);
   device_->SetScreenSize(screen);
   StartupMark("window-open");
-  if (file.valid()) {
-    SqliteDb db = file.get();
+  if (store.valid()) {
+    prefs_ = store.get();
     for (const LogLine& line : fileLog.Captured()) log.Write(line.level, line.text);
-    prefs_ = StoreOnFile(std::move(db), prefsFile, log);
     StartupMark("store-open");
   }
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+  if (preferenceThread_.joinable()) preferenceThread_.join();
+}
+
+std::optional<DecodedPicture> Engine::TakeLaunchPicture() {
+  if (!launchPicture_.valid() || launchPicture_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return std::nullopt;
+  }
+  return launchPicture_.get();
+}
 
 void Engine::StartAfterFirstFrame() { audio_->Start(); }
 

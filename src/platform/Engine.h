@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/resources/SpritePixels.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
@@ -42,6 +46,17 @@ struct EngineOptions {
   // Pins the wall clock to this moment, taken as UTC and local time alike,
   // advancing with game time; empty: the real clock.
   std::optional<DateTime> pinnedDate;
+  // The picture a window opens on, chosen from the stored preferences: its
+  // resource path, or empty for none. With a preference file it is asked on
+  // the thread that opens the file, which then decodes the picture while the
+  // window opens (Engine::TakeLaunchPicture), so it reads only what it is given.
+  std::function<std::string(const PreferenceStore&, const Resources&)> launchPicture;
+};
+
+// A picture decoded off the main thread: its resource path and RGBA32 pixels.
+struct DecodedPicture {
+  std::string path;
+  SurfacePtr pixels;
 };
 
 // The engine's services, built in the order they are declared here and torn
@@ -72,6 +87,10 @@ class Engine {
 
   // What the first frame does not need, started once it is out: sound.
   void StartAfterFirstFrame();
+  // The launch picture decoded while the window opened, given once if it is
+  // ready now; none when headless, without a preference file, when it could
+  // not be decoded or is not decoded yet (the caller then decodes it itself).
+  std::optional<DecodedPicture> TakeLaunchPicture();
 
  private:
   EngineOptions options_;
@@ -81,6 +100,8 @@ class Engine {
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Renderer> renderer_;
+  std::thread preferenceThread_;  // opens the preference file, then decodes the launch picture
+  std::future<std::optional<DecodedPicture>> launchPicture_;
 };
 
 }  // namespace qv

@@ -6,11 +6,11 @@
 #include "skins/SkinInfo.h"
 #include "skins/SkinType.h"
 
-qv::SpritePtr LaunchPicture(const qv::PreferenceStore& prefs, qv::Resources& resources) {
+std::string LaunchPicturePath(const qv::PreferenceStore& prefs, const qv::Resources& resources) {
   constexpr std::string_view kBackground = "bg";
-  const auto stored = SkinTypeFromName(prefs.GetString(StoredKeys::C_USESKIN));
-  if (stored && *stored != SkinType::Wooden) {
-    if (qv::SpritePtr own = resources.LoadSprite(SkinPicturePath(*stored, kBackground))) return own;
+  if (const auto stored = SkinTypeFromName(prefs.GetString(StoredKeys::C_USESKIN))) {
+    std::string own = SkinPicturePath(*stored, kBackground);
+    if (resources.Locate(own, {".png"})) return own;
   }
-  return resources.LoadSprite(SkinPicturePath(SkinType::Wooden, kBackground));
+  return SkinPicturePath(SkinType::Wooden, kBackground);
 }

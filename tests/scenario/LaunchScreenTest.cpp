@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/ScopedDriverHint.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -33,12 +35,16 @@ struct Launch {
   qv::SpritePtr firstFrame;   // the loading panel's first frame
 };
 
-// Boots the game in a window of the dummy driver, of that size, with the stored skin (and
-// owning it), and captures the two frames; none when no window can be had.
-std::optional<Launch> BootInWindow(const std::string& storedSkin, int width, int height) {
+// Boots the game in a window of the dummy driver, of that size, with the
+// stored skin (and owning it) written before the scene is read, and captures
+// the two frames; none when no window can be had. With a data folder the
+// preferences are on file there: a launch after one that stored them.
+std::optional<Launch> BootInWindow(const std::string& storedSkin, int width, int height,
+                                   const std::filesystem::path& dataDir = {}) {
   const ScopedDriverHint video(SDL_HINT_VIDEODRIVER, "dummy");
   qv::EngineOptions options;
-  options.memoryStore = true;
+  options.memoryStore = dataDir.empty();
+  options.dataDir = dataDir;
   options.windowWidth = width;
   options.windowHeight = height;
   GameApp app(options);
@@ -85,6 +91,22 @@ TEST(LaunchScreenTest, ShowsTheLoadingPanelsFirstFrameInTheStoredSkin) {
       const bool woodenLook = SamePixels(*launch->launchFrame, *wooden->launchFrame);
       EXPECT_EQ(woodenLook, std::string(c.storedSkin) != "NEON");
     }
+  }
+}
+
+// With the preferences on file, the launch picture is chosen and decoded on
+// the thread that opens the file, while the window opens; whether it is ready
+// in time or the launch decodes it itself, the frames are the same.
+TEST(LaunchScreenTest, ALaterLaunchOpensOnTheSkinStoredInTheFile) {
+  const qv::test::TempFolder data;
+  const std::optional<Launch> storing = BootInWindow("NEON", 180, 320, data.path());
+  if (!storing) GTEST_SKIP() << "no dummy video driver here";
+  for (int launch = 0; launch < 3; ++launch) {
+    SCOPED_TRACE("launch " + std::to_string(launch));
+    const std::optional<Launch> later = BootInWindow("", 180, 320, data.path());
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(SamePixels(*later->launchFrame, *later->firstFrame));
+    EXPECT_TRUE(SamePixels(*later->launchFrame, *storing->launchFrame)) << "not NEON's background";
   }
 }
 

@@ -5,6 +5,7 @@
 namespace qv {
 
 void Log::Write(LogLevel level, std::string_view text) {
+  const std::lock_guard<std::mutex> lock(writing_);
   if (echo_) {
     std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
                  static_cast<int>(text.size()), text.data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ struct LogLine {
 };
 
 // The engine log. Lines go to standard error and, while capturing is on, are
-// also kept so that tests and the headless runner can read them back.
+// also kept so that tests and the headless runner can read them back. Any
+// thread may write (the preference file opens on a thread of its own).
 class Log {
  public:
   void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -30,6 +32,7 @@ class Log {
   bool Contains(std::string_view text, LogLevel level = LogLevel::Error) const;
 
  private:
+  std::mutex writing_;
   bool echo_ = true;
   bool capture_ = false;
   std::vector<LogLine> captured_;

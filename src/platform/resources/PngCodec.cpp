@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include "platform/resources/PngHeader.h"
 #include "platform/resources/SpritePixels.h"
 
 namespace qv {
@@ -33,6 +34,18 @@ bool DecodePng(const std::filesystem::path& file, int width, int height, void* p
     return false;
   }
   return true;
+}
+
+SurfacePtr DecodePngFile(const std::filesystem::path& file, std::string& problem) {
+  const std::optional<PngHeader> header = ReadPngHeader(file, problem);
+  if (!header) return nullptr;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) {
+    problem = SDL_GetError();
+    return nullptr;
+  }
+  if (!DecodePng(file, header->width, header->height, surface->pixels, surface->pitch, problem)) return nullptr;
+  return surface;
 }
 
 bool WritePng(SDL_Surface& surface, const std::filesystem::path& file, std::string& problem) {

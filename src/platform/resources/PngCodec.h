@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/resources/SpritePixels.h"
+
 namespace qv {
 
 // Decodes the file into `pixels`, rows `pitch` bytes apart, which must hold
@@ -15,6 +17,11 @@ namespace qv {
 // `problem` when the file cannot be decoded or is not of that size.
 bool DecodePng(const std::filesystem::path& file, int width, int height, void* pixels, int pitch,
                std::string& problem);
+
+// The whole file as an RGBA32 surface of the size its header gives; null,
+// with the reason in `problem`, when it cannot be decoded. Touches nothing
+// but the file and the memory it returns, so any thread may call it.
+SurfacePtr DecodePngFile(const std::filesystem::path& file, std::string& problem);
 
 // Writes the surface (any 32-bit RGB format) as a PNG file; false with the
 // reason in `problem`.

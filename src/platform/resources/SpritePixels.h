@@ -5,7 +5,8 @@
 // without decoding. A picture on file can also be decoded straight into
 // memory its user owns (a texture), leaving no surface here to hold the
 // pixels a second time; it can then be decoded again when that memory is
-// lost. Reads like the surface pointer it stands for.
+// lost. Pixels decoded ahead, on another thread, can be handed over to be
+// taken by the first decode. Reads like the surface pointer it stands for.
 
 #include <SDL.h>
 
@@ -45,6 +46,10 @@ class SpritePixels {
   // copy; false when there is nothing to decode or decoding failed, which is
   // then not tried again.
   bool DecodeInto(void* pixels, int pitch) const;
+  // The file's pixels decoded ahead (RGBA32): the next decode takes them
+  // instead of reading the file, and they are not kept after it. Ignored for
+  // pixels not on file, or not of the file's size and that layout.
+  void Prime(SurfacePtr decoded) const;
 
   int width() const { return surface_ ? surface_->w : width_; }
   int height() const { return surface_ ? surface_->h : height_; }
@@ -57,6 +62,7 @@ class SpritePixels {
 
  private:
   mutable SurfacePtr surface_;
+  mutable SurfacePtr primed_;  // taken by the next decode
   mutable Decoder decode_;  // dropped once it fails: a failed decode is not retried
   int width_ = 0;
   int height_ = 0;

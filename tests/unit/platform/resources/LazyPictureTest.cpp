@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "assetgen/PngFile.h"
+#include "platform/resources/PngCodec.h"
 #include "platform/resources/PngHeader.h"
 #include "platform/resources/Resources.h"
 #include "support/TestFiles.h"
@@ -120,6 +121,51 @@ TEST_F(LazyPictureTest, AHeaderThatIsNotAPngOnesIsNamed) {
     EXPECT_FALSE(ReadPngHeader(root_ / "UI" / "bad.png", problem));
     EXPECT_EQ(problem, c.problem);
   }
+}
+
+// The launch picture is decoded on another thread and handed over: the first
+// decode takes those pixels instead of reading the file, once.
+TEST_F(LazyPictureTest, PixelsDecodedAheadAreTakenByTheFirstDecodeAndThenTheFileAgain) {
+  const std::uint8_t onFile[4] = {10, 20, 30, 255};
+  const std::uint8_t ahead[4] = {200, 100, 0, 255};
+  WriteFile("ahead", *assetgen::EncodePng(*Picture(onFile, onFile)));
+  std::string problem;
+  const SurfacePtr decoded = DecodePngFile(root_ / "UI" / "ahead.png", problem);
+  ASSERT_NE(decoded, nullptr) << problem;
+  EXPECT_EQ(decoded->w, 5);
+  EXPECT_EQ(std::memcmp(decoded->pixels, onFile, 4), 0);
+
+  const SpritePtr sprite = resources_.LoadSprite("UI/ahead");
+  ASSERT_NE(sprite, nullptr);
+  const auto firstPixelOfDecode = [&] {
+    std::uint8_t pixels[5 * 3 * 4] = {};
+    EXPECT_TRUE(sprite->pixels.DecodeInto(pixels, 5 * 4));
+    return std::vector<std::uint8_t>(pixels, pixels + 4);
+  };
+  const std::vector<std::uint8_t> fromFile(onFile, onFile + 4);
+  const std::vector<std::uint8_t> fromAhead(ahead, ahead + 4);
+  sprite->pixels.Prime(Picture(ahead, ahead));
+  EXPECT_EQ(firstPixelOfDecode(), fromAhead);
+  EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels decoded ahead are taken once";
+
+  SurfacePtr otherSize(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32));
+  sprite->pixels.Prime(std::move(otherSize));
+  EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels of another size are not the file's";
+  SurfacePtr otherFormat(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+  sprite->pixels.Prime(std::move(otherFormat));
+  EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels of another layout are not taken as they are";
+
+  // Asked for as a surface, the sprite keeps the pixels decoded ahead.
+  sprite->pixels.Prime(Picture(ahead, ahead));
+  ASSERT_NE(sprite->pixels.get(), nullptr);
+  EXPECT_EQ(std::memcmp(sprite->pixels->pixels, ahead, 4), 0);
+  EXPECT_TRUE(log_.Captured().empty());
+
+  std::vector<std::uint8_t> cut = *assetgen::EncodePng(*Picture(onFile, onFile));
+  cut.resize(cut.size() - 20);  // the header stands, the pixel data is cut short
+  WriteFile("cut", cut);
+  EXPECT_EQ(DecodePngFile(root_ / "UI" / "cut.png", problem), nullptr);
+  EXPECT_FALSE(problem.empty());
 }
 
 }  // namespace
