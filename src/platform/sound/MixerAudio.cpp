@@ -1,89 +1,120 @@
 #include "platform/sound/MixerAudio.h"
 
-#include <SDL.h>
+#include <cstdint>
 
-#include <algorithm>
+#include "platform/sound/SoundFile.h"
+#include "platform/time/StartupTrace.h"
 
 namespace qv {
 namespace {
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+constexpr int kRate = 44100;
+constexpr Uint16 kFramesPerBuffer = 1024;  // 23 ms: short enough for a tap's sound to feel at once
+
+// Holds the device's callback off while the game changes what plays.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 void MixerAudio::Start() {
   if (started_) return;
   started_ = true;
-  std::string problem;
-  const MixerLibrary* mix = MixerLibrary::Load(problem);
-  if (!mix) {
-    log_->Error("Audio: no mixer, playing silently: " + problem);
-    return;
-  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
     return;
   }
-  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Stereo 16-bit exactly: SDL converts for a device that wants otherwise, so the mixer has one format.
+  SDL_AudioSpec want{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kFramesPerBuffer;
+  want.callback = &MixerAudio::Fill;
+  want.userdata = this;
+  SDL_AudioSpec have;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) {
     log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  mix->Init(MIX_INIT_OGG);
-  mix_ = mix;
-  track_.get_deleter().mix = mix;
+  rate_ = have.freq;
+  std::string problem;
+  vorbis_ = VorbisLibrary::Load(problem);
+  if (!vorbis_) log_->Error("Audio: no Ogg Vorbis decoder, its sounds stay silent: " + problem);
+  StartupMark("sound-open");
   BeginMusic();
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 MixerAudio::~MixerAudio() {
-  if (!mix_) return;
-  mix_->HaltMusic();
-  mix_->HaltChannel(-1);
-  track_.reset();
-  clips_.clear();
-  mix_->CloseAudio();
-  mix_->Quit();
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::Clip(std::string_view path) {
-  const std::string key(path);
-  if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();
+void MixerAudio::Fill(void* self, Uint8* stream, int length) {
+  auto* audio = static_cast<MixerAudio*>(self);
+  audio->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
+}
+
+std::unique_ptr<Samples> MixerAudio::Read(std::string_view path) {
   auto file = resources_->Locate(path, {".ogg", ".wav"});
   if (!file) return nullptr;
-  Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(file->c_str(), "rb"), 1);
-  if (!chunk) log_->Error("Audio: cannot read " + file->string() + ": " + SDL_GetError());
-  return clips_.emplace(key, std::unique_ptr<Mix_Chunk, ChunkDeleter>(chunk, ChunkDeleter{mix_}))
-      .first->second.get();
+  std::string problem;
+  std::optional<Samples> samples = ReadSoundFile(*file, rate_, vorbis_, problem);
+  if (!samples) {
+    log_->Error("Audio: cannot read " + file->string() + ": " + problem);
+    return nullptr;
+  }
+  return std::make_unique<Samples>(std::move(*samples));
+}
+
+const Samples* MixerAudio::Clip(std::string_view path) {
+  const std::string key(path);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();
+  return clips_.emplace(key, Read(path)).first->second.get();
 }
 
 void MixerAudio::StartClip(std::string_view path, float volume) {
-  if (!mix_) return;
-  if (Mix_Chunk* chunk = Clip(path)) {
-    mix_->VolumeChunk(chunk, MixVolume(volume));
-    mix_->PlayChannelTimed(-1, chunk, 0, -1);
+  if (!device_) return;
+  if (const Samples* clip = Clip(path)) {
+    const DeviceLock lock(device_);
+    mixer_.PlayClip(*clip, Mixer::Volume(volume));  // all channels busy: the clip is dropped
   }
 }
 
 void MixerAudio::StartMusic(std::string_view, float volume) {
   musicVolume_ = volume;
-  if (mix_) BeginMusic();
+  if (device_) BeginMusic();
 }
 
 void MixerAudio::BeginMusic() {
   if (music().empty()) return;
-  auto file = resources_->Locate(music(), {".ogg", ".wav"});
-  if (!file) return;
-  track_.reset(mix_->LoadMUS(file->c_str()));
-  if (!track_) {
-    log_->Error("Audio: cannot read " + file->string() + ": " + SDL_GetError());
-    return;
+  std::unique_ptr<Samples> track = Read(music());
+  {
+    const DeviceLock lock(device_);
+    mixer_.PlayMusic(track.get(), Mixer::Volume(musicVolume_));
+    track_.swap(track);
   }
-  mix_->VolumeMusic(MixVolume(musicVolume_));
-  mix_->PlayMusic(track_.get(), -1);
+  // The track that played before is freed here, out of the callback's way.
 }
 
 void MixerAudio::HaltMusic() {
-  if (!mix_) return;
-  mix_->HaltMusic();
+  if (!device_) return;
+  {
+    const DeviceLock lock(device_);
+    mixer_.PlayMusic(nullptr, 0);
+  }
   track_.reset();
 }
 

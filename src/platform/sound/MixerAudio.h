@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <memory>
 #include <string>
@@ -9,16 +9,18 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/sound/Audio.h"
-#include "platform/sound/MixerLibrary.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/VorbisLibrary.h"
 
 namespace qv {
 
-// Sound through SDL2_mixer. Nothing is loaded or opened until Start: the
-// engine starts sound once the first frame is out. Music asked for before
-// then begins when sound starts; a clip asked for before then is not heard.
-// A clip is decoded the first time it plays and kept. When the mixer or the
-// audio device cannot be had, the game plays on in silence after one error
-// line.
+// Sound through our own mixer on SDL's audio device. Nothing is loaded or
+// opened until Start: the engine starts sound once the first frame is out.
+// Music asked for before then begins when sound starts; a clip asked for
+// before then is not heard. A sound is decoded the first time it plays and
+// kept (the music track until it is halted). When the audio device cannot be
+// had, the game plays on in silence after one error line; without the Ogg
+// Vorbis decoder, so do the Ogg sounds.
 class MixerAudio final : public Audio {
  public:
   MixerAudio(Log& log, const Resources& resources) : log_(&log), resources_(&resources) {}
@@ -27,7 +29,7 @@ class MixerAudio final : public Audio {
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   void Start() override;
-  bool open() const { return mix_ != nullptr; }
+  bool open() const { return device_ != 0; }
 
  protected:
   void StartClip(std::string_view path, float volume) override;
@@ -35,24 +37,23 @@ class MixerAudio final : public Audio {
   void HaltMusic() override;
 
  private:
-  struct ChunkDeleter {
-    const MixerLibrary* mix;
-    void operator()(Mix_Chunk* c) const { mix->FreeChunk(c); }
-  };
-  struct MusicDeleter {
-    const MixerLibrary* mix;
-    void operator()(Mix_Music* m) const { mix->FreeMusic(m); }
-  };
+  static void Fill(void* self, Uint8* stream, int length);
 
-  Mix_Chunk* Clip(std::string_view path);
+  // The sound behind a path, decoded at first use; null when it is missing
+  // or unreadable (one error line the first time).
+  std::unique_ptr<Samples> Read(std::string_view path);
+  const Samples* Clip(std::string_view path);
   void BeginMusic();
 
   Log* log_;
   const Resources* resources_;
   bool started_ = false;
-  const MixerLibrary* mix_ = nullptr;  // set once sound is open
-  std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> clips_;
-  std::unique_ptr<Mix_Music, MusicDeleter> track_{nullptr, MusicDeleter{nullptr}};  // the music playing
+  SDL_AudioDeviceID device_ = 0;  // set once sound is open
+  int rate_ = 0;
+  const VorbisLibrary* vorbis_ = nullptr;
+  Mixer mixer_;  // touched by the game only with the device locked
+  std::unordered_map<std::string, std::unique_ptr<Samples>> clips_;
+  std::unique_ptr<Samples> track_;  // the music playing
   float musicVolume_ = 1;
 };
 
