@@ -19,11 +19,6 @@ void Mixer::PlayMusic(const Samples* music, int volume) {
   music_ = (music && !music->empty()) ? Voice{music, 0, volume} : Voice{};
 }
 
-void Mixer::HaltAll() {
-  channels_.fill(Voice{});
-  music_ = Voice{};
-}
-
 int Mixer::busyChannels() const {
   return static_cast<int>(
       std::count_if(channels_.begin(), channels_.end(), [](const Voice& v) { return v.samples != nullptr; }));

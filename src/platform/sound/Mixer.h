@@ -27,7 +27,6 @@ class Mixer {
   bool PlayClip(const Samples& clip, int volume);
   // Loops `music` from its start until halted; null or empty halts it.
   void PlayMusic(const Samples* music, int volume);
-  void HaltAll();
   int busyChannels() const;
 
   // Writes `frames` stereo 16-bit frames: the sum of every voice, clamped.

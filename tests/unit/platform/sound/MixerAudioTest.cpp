@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "assetgen/OggFile.h"
+#include "assetgen/WavFile.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/sound/MixerAudio.h"
@@ -47,6 +49,12 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+int Loudest(const std::vector<std::int16_t>& samples) {
+  int loudest = 0;
+  for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(int{s}));
+  return loudest;
+}
+
 class DiskMixer : public ::testing::Test {
  protected:
   DiskMixer() : resources_(log_, Resources::BesideExecutable()) { log_.SetCapture(true); }
@@ -56,12 +64,16 @@ class DiskMixer : public ::testing::Test {
   // what was mixed.
   std::vector<std::int16_t> Mixed(const std::function<void(MixerAudio&)>& before,
                                   const std::function<void(MixerAudio&)>& play) {
+    return Mixed(resources_, before, play);
+  }
+  std::vector<std::int16_t> Mixed(const Resources& from, const std::function<void(MixerAudio&)>& before,
+                                  const std::function<void(MixerAudio&)>& play) {
     const fs::path file = folder_.path() / "mixed.raw";
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
     const ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // ms a buffer: faster than real time
     {
-      MixerAudio audio(log_, resources_);
+      MixerAudio audio(log_, from);
       before(audio);
       // Nothing is loaded or opened before the start: the first frame does not wait for sound.
       EXPECT_FALSE(audio.open());
@@ -92,6 +104,108 @@ class DiskMixer : public ::testing::Test {
   Resources resources_;
 };
 
+// Sounds written by the test, at the device's rate so that what is mixed can
+// be read back sample for sample: a steady level of 1000 for half a second
+// ("Sounds/level", WAV), a tone a quarter second long ("Sounds/tone", Ogg
+// Vorbis), and files that are neither.
+class FixtureMixer : public DiskMixer {
+ protected:
+  FixtureMixer() : fixtures_(log_, folder_.path() / "resources") {
+    const fs::path sounds = folder_.path() / "resources" / "Sounds";
+    fs::create_directories(sounds);
+    const std::vector<std::int16_t> level(kRate / 2, kLevel);
+    const auto wav = assetgen::EncodeWav(level, kRate);
+    test::WriteBytes(sounds / "level.wav", std::string(wav.begin(), wav.end()));
+    std::vector<std::int16_t> tone(kRate / 4);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 50) % 2 ? 8000 : -8000;
+    const auto ogg = assetgen::EncodeOgg(tone, kRate);
+    EXPECT_TRUE(ogg);
+    if (ogg) test::WriteBytes(sounds / "tone.ogg", std::string(ogg->begin(), ogg->end()));
+    test::WriteBytes(sounds / "brokenwav.wav", "RIFF and then nothing a WAV reader can use");
+    test::WriteBytes(sounds / "brokenogg.ogg", "OggS and then nothing a decoder can use");
+  }
+
+  std::vector<std::int16_t> Played(const std::function<void(MixerAudio&)>& play) {
+    return Mixed(fixtures_, [](MixerAudio&) {}, play);
+  }
+
+  int ErrorLines() const {
+    int lines = 0;
+    for (const LogLine& line : log_.Captured()) lines += line.level == LogLevel::Error;
+    return lines;
+  }
+
+  static constexpr int kRate = 44100;
+  static constexpr std::int16_t kLevel = 1000;
+  Resources fixtures_;
+};
+
+TEST_F(FixtureMixer, ClipsPlayingTogetherAreSummedAtTheirVolumes) {
+  const struct {
+    const char* what;
+    std::function<void(MixerAudio&)> play;
+    int loudest;
+  } cases[] = {
+      {"one clip", [](MixerAudio& a) { a.PlayClip("Sounds/level"); }, kLevel},
+      {"the clip at half volume", [](MixerAudio& a) { a.PlayClip("Sounds/level", 0.5f); }, kLevel / 2},
+      {"two clips at once",
+       [](MixerAudio& a) {
+         a.PlayClip("Sounds/level");
+         a.PlayClip("Sounds/level");
+       },
+       2 * kLevel},
+      {"more clips than channels: the extra ones dropped",
+       [](MixerAudio& a) {
+         for (int i = 0; i < Mixer::kChannels + 4; ++i) a.PlayClip("Sounds/level");
+       },
+       Mixer::kChannels * kLevel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Loudest(Played(c.play)), c.loudest);
+  }
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(FixtureMixer, OggMusicLoopsPastItsEndAndHaltsAtOnce) {
+  const std::vector<std::int16_t> looping = Played([](MixerAudio& a) { a.PlayMusic("Sounds/tone", 0.5f); });
+  ASSERT_GE(looping.size(), std::size_t{kRate} * 2);
+  // The track is a quarter second long; its fourth time round still plays.
+  const std::vector<std::int16_t> fourthTime(looping.begin() + kRate * 3 / 2, looping.begin() + kRate * 2);
+  EXPECT_GT(Loudest(fourthTime), 2000);
+  EXPECT_LT(Loudest(looping), 6000) << "the music plays at its volume";
+
+  const std::vector<std::int16_t> halted = Played([](MixerAudio& a) {
+    a.PlayMusic("Sounds/tone");
+    a.StopMusic();
+  });
+  EXPECT_EQ(Loudest(halted), 0);
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(FixtureMixer, ABrokenFileGivesOneErrorLineAndSilenceAndSoundGoesOn) {
+  for (const char* broken : {"Sounds/brokenwav", "Sounds/brokenogg"}) {
+    SCOPED_TRACE(broken);
+    log_.ClearCaptured();
+    const std::string path = broken;
+    const std::vector<std::int16_t> asBrokenClip = Played([&](MixerAudio& a) {
+      a.PlayClip(path);
+      a.PlayClip(path);
+    });
+    EXPECT_EQ(Loudest(asBrokenClip), 0);
+    EXPECT_EQ(ErrorLines(), 1) << "the second play of a broken clip writes nothing more";
+    EXPECT_TRUE(log_.Contains("cannot read"));
+
+    log_.ClearCaptured();
+    const std::vector<std::int16_t> asBrokenMusic = Played([&](MixerAudio& a) {
+      a.PlayMusic(path);
+      a.PlayClip("Sounds/level");
+    });
+    EXPECT_EQ(Loudest(asBrokenMusic), kLevel) << "a clip after broken music is heard";
+    EXPECT_EQ(ErrorLines(), 1);
+  }
+}
+
 TEST_F(DiskMixer, WhatIsPlayedIsMixedAndNothingElse) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "audio left open: the driver could not be chosen";
   const auto nothing = [](MixerAudio&) {};
@@ -118,8 +232,7 @@ TEST_F(DiskMixer, WhatIsPlayedIsMixedAndNothingElse) {
     SCOPED_TRACE(c.what);
     const std::vector<std::int16_t> mixed = Mixed(c.before, c.play);
     ASSERT_GE(mixed.size(), 44100u * 2);
-    const int loudest = std::abs(int{*std::max_element(
-        mixed.begin(), mixed.end(), [](std::int16_t a, std::int16_t b) { return std::abs(int{a}) < std::abs(int{b}); })});
+    const int loudest = Loudest(mixed);
     if (c.heard) {
       EXPECT_GT(loudest, 1000);
     } else {
