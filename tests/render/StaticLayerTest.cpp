@@ -108,6 +108,45 @@ TEST_F(StaticLayerTest, EnlargedPicturesInTheLayerMatchAFrameDrawnWhole) {
   EXPECT_TRUE(SamePixels(*frame(), *whole));
 }
 
+// An opaque picture enlarged over much of the output is scaled as it is
+// drawn, not kept at the larger size; it looks exactly as a copy scaled
+// beforehand does, faded or not, in the layer or not; a see-through one
+// keeps its copy.
+TEST_F(StaticLayerTest, APictureScaledAsDrawnLooksAsOneScaledBeforehand) {
+  struct Case {
+    const char* what;
+    bool opaque;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"opaque", true, 1},
+      {"opaque, fading", true, 0.5f},
+      {"soft pixels", false, 1},
+      {"soft pixels, fading", false, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SpritePtr small = Patterned(50, 75, c.opaque);
+    // Scaled beforehand as a copy at its drawn size is: 600 x 900 units are 300 x 450 pixels here.
+    auto scaled = std::make_shared<Sprite>();
+    scaled->name = "scaled";
+    scaled->opaque = c.opaque;
+    scaled->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 300, 450, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(small->pixels.get(), SDL_BLENDMODE_NONE);
+    ASSERT_EQ(SDL_BlitScaled(small->pixels.get(), nullptr, scaled->pixels.get(), nullptr), 0);
+    tray->color = {1, 1, 1, c.alpha};
+    tray->sprite = scaled;
+    Draw();
+    const SpritePtr expected = frame();
+    tray->sprite = small;
+    Draw();
+    EXPECT_TRUE(SamePixels(*frame(), *expected)) << "drawn whole";
+    for (int i = 0; i < 6; ++i) Draw();
+    EXPECT_EQ(renderer().layerWidgets(), 4u) << "nothing moves: the layer holds the whole frame";
+    EXPECT_TRUE(SamePixels(*frame(), *expected)) << "in the layer";
+  }
+}
+
 TEST_F(StaticLayerTest, AChangedPictureInTheLayerShowsAtOnce) {
   struct Row {
     std::string name;
@@ -186,7 +225,8 @@ TEST_F(StaticLayerTest, ACreepingPictureKeepsOneSizeAndOneCopy) {
     EXPECT_EQ(redWidth(), width);
   }
   EXPECT_EQ(renderer().sizedCopiesMade(), made);
-  EXPECT_EQ(renderer().cachedSizedTextures(), 3u) << "the brick's, the tray's and the background's";
+  EXPECT_EQ(renderer().cachedSizedTextures(), 1u)
+      << "the brick's: the opaque tray and background, enlarged over much of the output, are scaled as drawn";
 }
 
 }  // namespace

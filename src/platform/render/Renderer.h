@@ -112,6 +112,14 @@ class Renderer {
   // as a white rectangle), drawn with `blend`.
   void DrawQuad(SDL_Texture* texture, const GameObject& object, const Rect& local, Color tint,
                 const SpritePtr& sprite = nullptr, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // An opaque picture enlarged over at least 1/kScaledAsDrawnShare of the
+  // output (a background on a large screen) is scaled as it is drawn, from
+  // its own texture, and never kept at the larger size: such a picture sits
+  // in the static layer, drawn seldom, while a copy would hold up to a
+  // window's worth of pixels beside the layer. (Opaque only: SDL blends a
+  // see-through picture a shade differently when it scales as it blends.)
+  static constexpr int kScaledAsDrawnShare = 8;
+  bool EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const;
   // The sprite's full-size texture (the white one when it has none), set to `blend`.
   SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.

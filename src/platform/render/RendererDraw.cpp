@@ -162,10 +162,12 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   const float angle = object.worldRotation();
   const bool upright = !TurnsVisibly(angle, w, h) && flip == 0;
   const SDL_Rect pixels = WholePixels(target);
+  const bool scaledAsDrawn = sprite && EnlargedOverMuchOfTheOutput(*sprite, pixels);
   // The common case takes the short path: whole pixels, from a picture
   // already at that size, so the copy does not scale. Its full-size texture
   // is not asked for then: it may have been let go.
-  if (SDL_Texture* sized = upright && sprite ? textures_->GetSized(sprite, pixels.w, pixels.h) : nullptr) {
+  if (SDL_Texture* sized =
+          upright && sprite && !scaledAsDrawn ? textures_->GetSized(sprite, pixels.w, pixels.h) : nullptr) {
     texture = sized;
     SDL_SetTextureBlendMode(texture, blend);
     if (drawingLayer_ && (pixels.w != sprite->width() || pixels.h != sprite->height())) {
@@ -173,6 +175,8 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     }
   } else if (sprite) {
     texture = PictureTexture(sprite, blend);
+    // The layer keeps the picture for its next redraw: here its own texture.
+    if (drawingLayer_ && scaledAsDrawn) layerSized_.push_back({sprite, sprite->width(), sprite->height()});
   }
   if (!texture) return;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -184,6 +188,13 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   // The design space turns anticlockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, -static_cast<double>(angle), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Renderer::EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const {
+  const int64_t drawn = int64_t{pixels.w} * pixels.h;
+  const Vec2 output = mapping_.screenSize();
+  return sprite.opaque && drawn > int64_t{sprite.width()} * sprite.height() &&
+         static_cast<double>(drawn) * kScaledAsDrawnShare >= static_cast<double>(output.x) * output.y;
 }
 
 void Renderer::DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image,
