@@ -28,6 +28,7 @@ class DeviceLock {
 void MixerAudio::Start() {
   if (started_) return;
   started_ = true;
+  StartupMark("sound-start");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
     return;
@@ -51,9 +52,9 @@ void MixerAudio::Start() {
   std::string problem;
   vorbis_ = VorbisLibrary::Load(problem);
   if (!vorbis_) log_->Error("Audio: no Ogg Vorbis decoder, its sounds stay silent: " + problem);
-  StartupMark("sound-open");
   BeginMusic();
   SDL_PauseAudioDevice(device_, 0);
+  StartupMark("sound-open");
 }
 
 MixerAudio::~MixerAudio() {
