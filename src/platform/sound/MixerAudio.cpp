@@ -8,8 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr Uint16 kFramesPerBuffer = 1024;  // 23 ms: short enough for a tap's sound to feel at once
+constexpr Uint16 kFramesPerBuffer = 512;  // 23 ms: short enough for a tap's sound to feel at once
 
 // Holds the device's callback off while the game changes what plays.
 class DeviceLock {
@@ -33,9 +32,11 @@ void MixerAudio::Start() {
     log_->Error(std::string("Audio: no sound device, playing silently: ") + SDL_GetError());
     return;
   }
-  // Stereo 16-bit exactly: SDL converts for a device that wants otherwise, so the mixer has one format.
+  // Stereo 16-bit at the sounds' own rate exactly: SDL converts for a device
+  // that wants otherwise, as it plays, so the mixer has one format and the
+  // game's sounds need no resampling when they are decoded.
   SDL_AudioSpec want{};
-  want.freq = kRate;
+  want.freq = kDeviceRate;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = kFramesPerBuffer;
@@ -101,22 +102,21 @@ void MixerAudio::StartMusic(std::string_view, float volume) {
 
 void MixerAudio::BeginMusic() {
   if (music().empty()) return;
-  std::unique_ptr<Samples> track = Read(music());
+  const bool otherTrack = trackPath_ != music();
+  std::unique_ptr<Samples> track = otherTrack ? Read(music()) : nullptr;
+  trackPath_ = music();
   {
     const DeviceLock lock(device_);
-    mixer_.PlayMusic(track.get(), Mixer::Volume(musicVolume_));
-    track_.swap(track);
+    if (otherTrack) track_.swap(track);
+    mixer_.PlayMusic(track_.get(), Mixer::Volume(musicVolume_));
   }
   // The track that played before is freed here, out of the callback's way.
 }
 
 void MixerAudio::HaltMusic() {
   if (!device_) return;
-  {
-    const DeviceLock lock(device_);
-    mixer_.PlayMusic(nullptr, 0);
-  }
-  track_.reset();
+  const DeviceLock lock(device_);
+  mixer_.PlayMusic(nullptr, 0);
 }
 
 }  // namespace qv

@@ -18,11 +18,14 @@ namespace qv {
 // opened until Start: the engine starts sound once the first frame is out.
 // Music asked for before then begins when sound starts; a clip asked for
 // before then is not heard. A sound is decoded the first time it plays and
-// kept (the music track until it is halted). When the audio device cannot be
-// had, the game plays on in silence after one error line; without the Ogg
-// Vorbis decoder, so do the Ogg sounds.
+// kept (the music track until other music is asked for). When the audio
+// device cannot be had, the game plays on in silence after one error line;
+// without the Ogg Vorbis decoder, so do the Ogg sounds.
 class MixerAudio final : public Audio {
  public:
+  // The rate the baker writes every sound at, and so the rate the mixer runs at.
+  static constexpr int kDeviceRate = 22050;
+
   MixerAudio(Log& log, const Resources& resources) : log_(&log), resources_(&resources) {}
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
@@ -53,7 +56,10 @@ class MixerAudio final : public Audio {
   const VorbisLibrary* vorbis_ = nullptr;
   Mixer mixer_;  // touched by the game only with the device locked
   std::unordered_map<std::string, std::unique_ptr<Samples>> clips_;
-  std::unique_ptr<Samples> track_;  // the music playing
+  // The last music track asked for, kept after it halts: the sound switch
+  // turned back on plays it again without decoding it again.
+  std::string trackPath_;
+  std::unique_ptr<Samples> track_;
   float musicVolume_ = 1;
 };
 

@@ -71,7 +71,8 @@ class DiskMixer : public ::testing::Test {
     const fs::path file = folder_.path() / "mixed.raw";
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
-    const ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // ms a buffer: faster than real time
+    // ms a buffer: faster than real time, yet slow enough for a track decoded as it starts to be heard at once
+    const ScopedEnv delay("SDL_DISKAUDIODELAY", "5");
     {
       MixerAudio audio(log_, from);
       before(audio);
@@ -82,8 +83,8 @@ class DiskMixer : public ::testing::Test {
       EXPECT_TRUE(audio.open()) << SDL_GetError();
       if (!audio.open()) return {};
       play(audio);
-      // 44100 stereo 16-bit frames a second; the deadline only stops a hang.
-      constexpr std::uintmax_t kSecondOfOutput = 44100 * 4;
+      // Stereo 16-bit frames at the device's rate; the deadline only stops a hang.
+      constexpr std::uintmax_t kSecondOfOutput = MixerAudio::kDeviceRate * 4;
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
       std::error_code error;
       while (fs::file_size(file, error) < kSecondOfOutput && std::chrono::steady_clock::now() < deadline) {
@@ -135,7 +136,7 @@ class FixtureMixer : public DiskMixer {
     return lines;
   }
 
-  static constexpr int kRate = 44100;
+  static constexpr int kRate = MixerAudio::kDeviceRate;
   static constexpr std::int16_t kLevel = 1000;
   Resources fixtures_;
 };
@@ -167,7 +168,7 @@ TEST_F(FixtureMixer, ClipsPlayingTogetherAreSummedAtTheirVolumes) {
   EXPECT_EQ(ErrorLines(), 0);
 }
 
-TEST_F(FixtureMixer, OggMusicLoopsPastItsEndAndHaltsAtOnce) {
+TEST_F(FixtureMixer, OggMusicLoopsPastItsEndHaltsAtOnceAndPlaysAgain) {
   const std::vector<std::int16_t> looping = Played([](MixerAudio& a) { a.PlayMusic("Sounds/tone", 0.5f); });
   ASSERT_GE(looping.size(), std::size_t{kRate} * 2);
   // The track is a quarter second long; its fourth time round still plays.
@@ -180,6 +181,12 @@ TEST_F(FixtureMixer, OggMusicLoopsPastItsEndAndHaltsAtOnce) {
     a.StopMusic();
   });
   EXPECT_EQ(Loudest(halted), 0);
+  const std::vector<std::int16_t> again = Played([](MixerAudio& a) {
+    a.PlayMusic("Sounds/tone");
+    a.StopMusic();
+    a.PlayMusic("Sounds/tone");
+  });
+  EXPECT_GT(Loudest(again), 2000) << "music halted and asked for again plays";
   EXPECT_EQ(ErrorLines(), 0);
 }
 
@@ -231,7 +238,7 @@ TEST_F(DiskMixer, WhatIsPlayedIsMixedAndNothingElse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<std::int16_t> mixed = Mixed(c.before, c.play);
-    ASSERT_GE(mixed.size(), 44100u * 2);
+    ASSERT_GE(mixed.size(), MixerAudio::kDeviceRate * 2u);
     const int loudest = Loudest(mixed);
     if (c.heard) {
       EXPECT_GT(loudest, 1000);
