@@ -1,6 +1,7 @@
 #include "platform/sound/MixerAudio.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/sound/SoundFile.h"
 #include "platform/time/StartupTrace.h"
@@ -60,6 +61,7 @@ void MixerAudio::Start() {
 
 MixerAudio::~MixerAudio() {
   if (!device_) return;
+  WaitForMusicReader();
   SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -102,21 +104,37 @@ void MixerAudio::StartMusic(std::string_view, float volume) {
 
 void MixerAudio::BeginMusic() {
   if (music().empty()) return;
-  const bool otherTrack = trackPath_ != music();
-  std::unique_ptr<Samples> track = otherTrack ? Read(music()) : nullptr;
-  trackPath_ = music();
-  {
-    const DeviceLock lock(device_);
-    if (otherTrack) track_.swap(track);
-    mixer_.PlayMusic(track_.get(), Mixer::Volume(musicVolume_));
+  if (trackPath_ != music()) {
+    WaitForMusicReader();
+    {
+      const DeviceLock lock(device_);
+      mixer_.PlayMusic(nullptr, 0);
+    }
+    track_.reset();  // nothing plays it now, and no reader writes it
+    trackPath_ = music();
+    musicReader_ = std::thread([this, path = trackPath_] {
+      std::unique_ptr<Samples> track = Read(path);
+      const DeviceLock lock(device_);
+      track_ = std::move(track);
+      if (musicWanted_) mixer_.PlayMusic(track_.get(), musicStep_);
+    });
   }
-  // The track that played before is freed here, out of the callback's way.
+  // A track still being read starts as soon as it is read.
+  const DeviceLock lock(device_);
+  musicWanted_ = true;
+  musicStep_ = Mixer::Volume(musicVolume_);
+  mixer_.PlayMusic(track_.get(), musicStep_);
 }
 
 void MixerAudio::HaltMusic() {
   if (!device_) return;
   const DeviceLock lock(device_);
+  musicWanted_ = false;
   mixer_.PlayMusic(nullptr, 0);
+}
+
+void MixerAudio::WaitForMusicReader() {
+  if (musicReader_.joinable()) musicReader_.join();
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/log/Log.h"
@@ -18,9 +19,11 @@ namespace qv {
 // opened until Start: the engine starts sound once the first frame is out.
 // Music asked for before then begins when sound starts; a clip asked for
 // before then is not heard. A sound is decoded the first time it plays and
-// kept (the music track until other music is asked for). When the audio
-// device cannot be had, the game plays on in silence after one error line;
-// without the Ogg Vorbis decoder, so do the Ogg sounds.
+// kept (the music track until other music is asked for); the music, 16 s
+// long, is decoded on a thread of its own and starts once it is read, so
+// that no frame waits for it. When the audio device cannot be had, the game
+// plays on in silence after one error line; without the Ogg Vorbis decoder,
+// so do the Ogg sounds.
 class MixerAudio final : public Audio {
  public:
   // The rate the baker writes every sound at, and so the rate the mixer runs at.
@@ -47,6 +50,7 @@ class MixerAudio final : public Audio {
   std::unique_ptr<Samples> Read(std::string_view path);
   const Samples* Clip(std::string_view path);
   void BeginMusic();
+  void WaitForMusicReader();
 
   Log* log_;
   const Resources* resources_;
@@ -57,10 +61,15 @@ class MixerAudio final : public Audio {
   Mixer mixer_;  // touched by the game only with the device locked
   std::unordered_map<std::string, std::unique_ptr<Samples>> clips_;
   // The last music track asked for, kept after it halts: the sound switch
-  // turned back on plays it again without decoding it again.
+  // turned back on plays it again without decoding it again. The reader
+  // thread sets `track_` and the game sets `musicWanted_` and `musicStep_`,
+  // each with the device locked.
   std::string trackPath_;
   std::unique_ptr<Samples> track_;
+  bool musicWanted_ = false;
+  int musicStep_ = 0;
   float musicVolume_ = 1;
+  std::thread musicReader_;
 };
 
 }  // namespace qv

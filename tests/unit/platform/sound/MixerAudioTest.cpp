@@ -168,7 +168,7 @@ TEST_F(FixtureMixer, ClipsPlayingTogetherAreSummedAtTheirVolumes) {
   EXPECT_EQ(ErrorLines(), 0);
 }
 
-TEST_F(FixtureMixer, OggMusicLoopsPastItsEndHaltsAtOnceAndPlaysAgain) {
+TEST_F(FixtureMixer, MusicLoopsPastItsEndHaltsAtOnceAndPlaysAgain) {
   const std::vector<std::int16_t> looping = Played([](MixerAudio& a) { a.PlayMusic("Sounds/tone", 0.5f); });
   ASSERT_GE(looping.size(), std::size_t{kRate} * 2);
   // The track is a quarter second long; its fourth time round still plays.
@@ -187,6 +187,11 @@ TEST_F(FixtureMixer, OggMusicLoopsPastItsEndHaltsAtOnceAndPlaysAgain) {
     a.PlayMusic("Sounds/tone");
   });
   EXPECT_GT(Loudest(again), 2000) << "music halted and asked for again plays";
+  const std::vector<std::int16_t> replaced = Played([](MixerAudio& a) {
+    a.PlayMusic("Sounds/tone");
+    a.PlayMusic("Sounds/level");
+  });
+  EXPECT_EQ(Loudest(replaced), kLevel) << "other music asked for takes the first one's place";
   EXPECT_EQ(ErrorLines(), 0);
 }
 
