@@ -66,6 +66,8 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// SDL's audio thread, with the device locked: it mixes into the buffer in
+// place, allocating nothing.
 void MixerAudio::Fill(void* self, Uint8* stream, int length) {
   auto* audio = static_cast<MixerAudio*>(self);
   audio->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 4);
