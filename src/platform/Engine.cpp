@@ -23,9 +23,9 @@ std::optional<DecodedPicture> DecodeAhead(const std::string& path, const Resourc
   const auto file = path.empty() ? std::nullopt : resources.Locate(path, {".png"});
   if (!file) return std::nullopt;
   std::string problem;
-  SurfacePtr pixels = DecodePngFile(*file, problem);
+  std::optional<RgbaPicture> pixels = DecodePngFile(*file, problem);
   if (!pixels) return std::nullopt;
-  return DecodedPicture{path, std::move(pixels)};
+  return DecodedPicture{path, std::move(*pixels)};
 }
 
 }  // namespace

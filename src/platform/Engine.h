@@ -53,10 +53,10 @@ struct EngineOptions {
   std::function<std::string(const PreferenceStore&, const Resources&)> launchPicture;
 };
 
-// A picture decoded off the main thread: its resource path and RGBA32 pixels.
+// A picture decoded off the main thread: its resource path and pixels.
 struct DecodedPicture {
   std::string path;
-  SurfacePtr pixels;
+  RgbaPicture pixels;
 };
 
 // The engine's services, built in the order they are declared here and torn

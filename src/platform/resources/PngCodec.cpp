@@ -36,16 +36,15 @@ bool DecodePng(const std::filesystem::path& file, int width, int height, void* p
   return true;
 }
 
-SurfacePtr DecodePngFile(const std::filesystem::path& file, std::string& problem) {
+std::optional<RgbaPicture> DecodePngFile(const std::filesystem::path& file, std::string& problem) {
   const std::optional<PngHeader> header = ReadPngHeader(file, problem);
-  if (!header) return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, header->width, header->height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) {
-    problem = SDL_GetError();
-    return nullptr;
+  if (!header) return std::nullopt;
+  RgbaPicture picture{header->width, header->height, {}};
+  picture.bytes.resize(static_cast<size_t>(header->width) * header->height * 4);
+  if (!DecodePng(file, header->width, header->height, picture.bytes.data(), header->width * 4, problem)) {
+    return std::nullopt;
   }
-  if (!DecodePng(file, header->width, header->height, surface->pixels, surface->pitch, problem)) return nullptr;
-  return surface;
+  return picture;
 }
 
 bool WritePng(SDL_Surface& surface, const std::filesystem::path& file, std::string& problem) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/resources/SpritePixels.h"
@@ -18,10 +19,10 @@ namespace qv {
 bool DecodePng(const std::filesystem::path& file, int width, int height, void* pixels, int pitch,
                std::string& problem);
 
-// The whole file as an RGBA32 surface of the size its header gives; null,
-// with the reason in `problem`, when it cannot be decoded. Touches nothing
-// but the file and the memory it returns, so any thread may call it.
-SurfacePtr DecodePngFile(const std::filesystem::path& file, std::string& problem);
+// The whole file, at the size its header gives; none, with the reason in
+// `problem`, when it cannot be decoded. Touches nothing but the file and the
+// memory it returns (no SDL), so any thread may call it.
+std::optional<RgbaPicture> DecodePngFile(const std::filesystem::path& file, std::string& problem);
 
 // Writes the surface (any 32-bit RGB format) as a PNG file; false with the
 // reason in `problem`.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace qv {
 
@@ -13,13 +14,9 @@ void SpritePixels::reset(SDL_Surface* surface) {
 }
 
 SDL_Surface* SpritePixels::get() const {
-  if (!surface_ && primed_) {
-    surface_ = std::move(primed_);
-    decode_ = nullptr;
-  }
   if (!surface_ && decode_) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (surface && decode_(surface->pixels, surface->pitch)) surface_ = std::move(surface);
+    if (surface && DecodeInto(surface->pixels, surface->pitch)) surface_ = std::move(surface);
     decode_ = nullptr;
   }
   return surface_.get();
@@ -27,13 +24,12 @@ SDL_Surface* SpritePixels::get() const {
 
 bool SpritePixels::DecodeInto(void* pixels, int pitch) const {
   if (!decode_) return false;
-  if (primed_) {
-    const SurfacePtr decoded = std::move(primed_);
+  if (!primed_.bytes.empty()) {
+    const RgbaPicture decoded = std::exchange(primed_, RgbaPicture{});
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
     for (int row = 0; row < height_; ++row) {
       std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(row) * pitch,
-                  static_cast<const uint8_t*>(decoded->pixels) + static_cast<ptrdiff_t>(row) * decoded->pitch,
-                  rowBytes);
+                  decoded.bytes.data() + row * rowBytes, rowBytes);
     }
     return true;
   }
@@ -42,9 +38,9 @@ bool SpritePixels::DecodeInto(void* pixels, int pitch) const {
   return false;
 }
 
-void SpritePixels::Prime(SurfacePtr decoded) const {
-  if (!onFile() || !decoded || decoded->w != width_ || decoded->h != height_ ||
-      decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+void SpritePixels::Prime(RgbaPicture decoded) const {
+  if (!onFile() || decoded.width != width_ || decoded.height != height_ ||
+      decoded.bytes.size() != static_cast<size_t>(width_) * height_ * 4) {
     return;
   }
   primed_ = std::move(decoded);

@@ -11,8 +11,10 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -20,6 +22,14 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Pixels in memory of their own, made without SDL (so on any thread): RGBA32
+// rows of width * 4 bytes, top row first.
+struct RgbaPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> bytes;
+};
 
 class SpritePixels {
  public:
@@ -46,10 +56,10 @@ class SpritePixels {
   // copy; false when there is nothing to decode or decoding failed, which is
   // then not tried again.
   bool DecodeInto(void* pixels, int pitch) const;
-  // The file's pixels decoded ahead (RGBA32): the next decode takes them
-  // instead of reading the file, and they are not kept after it. Ignored for
-  // pixels not on file, or not of the file's size and that layout.
-  void Prime(SurfacePtr decoded) const;
+  // The file's pixels decoded ahead: the next decode takes them instead of
+  // reading the file, and they are not kept after it. Ignored for pixels not
+  // on file or not of the file's size.
+  void Prime(RgbaPicture decoded) const;
 
   int width() const { return surface_ ? surface_->w : width_; }
   int height() const { return surface_ ? surface_->h : height_; }
@@ -62,7 +72,7 @@ class SpritePixels {
 
  private:
   mutable SurfacePtr surface_;
-  mutable SurfacePtr primed_;  // taken by the next decode
+  mutable RgbaPicture primed_;  // taken by the next decode; empty when none
   mutable Decoder decode_;  // dropped once it fails: a failed decode is not retried
   int width_ = 0;
   int height_ = 0;

@@ -130,10 +130,12 @@ TEST_F(LazyPictureTest, PixelsDecodedAheadAreTakenByTheFirstDecodeAndThenTheFile
   const std::uint8_t ahead[4] = {200, 100, 0, 255};
   WriteFile("ahead", *assetgen::EncodePng(*Picture(onFile, onFile)));
   std::string problem;
-  const SurfacePtr decoded = DecodePngFile(root_ / "UI" / "ahead.png", problem);
-  ASSERT_NE(decoded, nullptr) << problem;
-  EXPECT_EQ(decoded->w, 5);
-  EXPECT_EQ(std::memcmp(decoded->pixels, onFile, 4), 0);
+  const std::optional<RgbaPicture> decoded = DecodePngFile(root_ / "UI" / "ahead.png", problem);
+  ASSERT_TRUE(decoded) << problem;
+  EXPECT_EQ(decoded->width, 5);
+  EXPECT_EQ(decoded->height, 3);
+  ASSERT_EQ(decoded->bytes.size(), 5u * 3 * 4);
+  EXPECT_EQ(std::memcmp(decoded->bytes.data(), onFile, 4), 0);
 
   const SpritePtr sprite = resources_.LoadSprite("UI/ahead");
   ASSERT_NE(sprite, nullptr);
@@ -144,19 +146,24 @@ TEST_F(LazyPictureTest, PixelsDecodedAheadAreTakenByTheFirstDecodeAndThenTheFile
   };
   const std::vector<std::uint8_t> fromFile(onFile, onFile + 4);
   const std::vector<std::uint8_t> fromAhead(ahead, ahead + 4);
-  sprite->pixels.Prime(Picture(ahead, ahead));
+  const auto aheadOfSize = [&](int width, int height) {
+    RgbaPicture picture{width, height, {}};
+    for (int i = 0; i < width * height; ++i) picture.bytes.insert(picture.bytes.end(), ahead, ahead + 4);
+    return picture;
+  };
+  sprite->pixels.Prime(aheadOfSize(5, 3));
   EXPECT_EQ(firstPixelOfDecode(), fromAhead);
   EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels decoded ahead are taken once";
 
-  SurfacePtr otherSize(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32));
-  sprite->pixels.Prime(std::move(otherSize));
+  sprite->pixels.Prime(aheadOfSize(4, 3));
   EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels of another size are not the file's";
-  SurfacePtr otherFormat(SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888));
-  sprite->pixels.Prime(std::move(otherFormat));
-  EXPECT_EQ(firstPixelOfDecode(), fromFile) << "pixels of another layout are not taken as they are";
+  RgbaPicture short_ = aheadOfSize(5, 3);
+  short_.bytes.resize(short_.bytes.size() - 4);
+  sprite->pixels.Prime(std::move(short_));
+  EXPECT_EQ(firstPixelOfDecode(), fromFile) << "too few bytes for the size they claim";
 
-  // Asked for as a surface, the sprite keeps the pixels decoded ahead.
-  sprite->pixels.Prime(Picture(ahead, ahead));
+  // Asked for as a surface, the sprite takes the pixels decoded ahead.
+  sprite->pixels.Prime(aheadOfSize(5, 3));
   ASSERT_NE(sprite->pixels.get(), nullptr);
   EXPECT_EQ(std::memcmp(sprite->pixels->pixels, ahead, 4), 0);
   EXPECT_TRUE(log_.Captured().empty());
@@ -164,7 +171,7 @@ TEST_F(LazyPictureTest, PixelsDecodedAheadAreTakenByTheFirstDecodeAndThenTheFile
   std::vector<std::uint8_t> cut = *assetgen::EncodePng(*Picture(onFile, onFile));
   cut.resize(cut.size() - 20);  // the header stands, the pixel data is cut short
   WriteFile("cut", cut);
-  EXPECT_EQ(DecodePngFile(root_ / "UI" / "cut.png", problem), nullptr);
+  EXPECT_FALSE(DecodePngFile(root_ / "UI" / "cut.png", problem));
   EXPECT_FALSE(problem.empty());
 }
 
