@@ -4,17 +4,28 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace qv {
 namespace {
 
-// Decoded PCM as it came out of the file.
+// Decoded PCM as it came out of the file, held in the buffer the mixer's
+// samples end up in, so that a sound already in the mixer's format (every
+// sound the baker writes) is never copied and one that is not is converted
+// in place.
 struct Pcm {
   SDL_AudioFormat format = AUDIO_S16SYS;
   int channels = 1;
   int rate = 0;
-  std::vector<std::uint8_t> bytes;
+  std::size_t bytes = 0;
+  Samples buffer;  // at least `bytes` long, in bytes
+
+  std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(buffer.data()); }
+  void Reserve(std::size_t total) { buffer.reserve((total + 1) / sizeof(std::int16_t)); }
+  void Append(const void* from, std::size_t length) {
+    buffer.resize((bytes + length + 1) / sizeof(std::int16_t));
+    std::memcpy(data() + bytes, from, length);
+    bytes += length;
+  }
 };
 
 std::optional<Pcm> ReadWav(const std::filesystem::path& file, std::string& problem) {
@@ -25,7 +36,8 @@ std::optional<Pcm> ReadWav(const std::filesystem::path& file, std::string& probl
     problem = SDL_GetError();
     return std::nullopt;
   }
-  Pcm pcm{spec.format, spec.channels, spec.freq, std::vector<std::uint8_t>(buffer, buffer + length)};
+  Pcm pcm{spec.format, spec.channels, spec.freq, 0, {}};
+  pcm.Append(buffer, length);
   SDL_FreeWAV(buffer);
   return pcm;
 }
@@ -41,7 +53,10 @@ std::optional<Pcm> ReadOgg(const std::filesystem::path& file, const VorbisLibrar
     return std::nullopt;
   }
   const vorbis_info* info = vorbis->Info(&ogg, -1);
-  Pcm pcm{AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), {}};
+  Pcm pcm{AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), 0, {}};
+  if (const ogg_int64_t frames = vorbis->PcmTotal(&ogg, -1); frames > 0) {
+    pcm.Reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info->channels) * sizeof(std::int16_t));
+  }
   constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
   char chunk[4096];
   int section = 0;
@@ -52,32 +67,34 @@ std::optional<Pcm> ReadOgg(const std::filesystem::path& file, const VorbisLibrar
       problem = "damaged Ogg Vorbis data";
       break;
     }
-    pcm.bytes.insert(pcm.bytes.end(), chunk, chunk + got);
+    pcm.Append(chunk, static_cast<std::size_t>(got));
   }
   vorbis->Clear(&ogg);
   if (!problem.empty()) return std::nullopt;
   return pcm;
 }
 
-std::optional<Samples> ToMixerFormat(const Pcm& pcm, int rate, std::string& problem) {
-  if (pcm.bytes.empty()) return Samples{};
+std::optional<Samples> ToMixerFormat(Pcm pcm, int rate, std::string& problem) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, pcm.format, static_cast<Uint8>(pcm.channels), pcm.rate, AUDIO_S16SYS, 1, rate) < 0) {
+  const int needed =
+      SDL_BuildAudioCVT(&cvt, pcm.format, static_cast<Uint8>(pcm.channels), pcm.rate, AUDIO_S16SYS, 1, rate);
+  if (needed < 0) {
     problem = SDL_GetError();
     return std::nullopt;
   }
-  std::vector<std::uint8_t> work(pcm.bytes.size() * static_cast<std::size_t>(cvt.len_mult));
-  std::memcpy(work.data(), pcm.bytes.data(), pcm.bytes.size());
-  cvt.buf = work.data();
-  cvt.len = static_cast<int>(pcm.bytes.size());
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    problem = SDL_GetError();
-    return std::nullopt;
+  if (needed > 0 && pcm.bytes > 0) {
+    pcm.buffer.resize((pcm.bytes * static_cast<std::size_t>(cvt.len_mult) + 1) / sizeof(std::int16_t));
+    cvt.buf = pcm.data();
+    cvt.len = static_cast<int>(pcm.bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      problem = SDL_GetError();
+      return std::nullopt;
+    }
+    pcm.bytes = static_cast<std::size_t>(cvt.len_cvt);
   }
-  const std::size_t length = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : pcm.bytes.size();
-  Samples samples(length / sizeof(std::int16_t));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
-  return samples;
+  pcm.buffer.resize(pcm.bytes / sizeof(std::int16_t));
+  pcm.buffer.shrink_to_fit();  // a no-op when the sound came in the mixer's format
+  return std::move(pcm.buffer);
 }
 
 bool IsOgg(const std::filesystem::path& file) { return file.extension() == ".ogg"; }
@@ -86,9 +103,9 @@ bool IsOgg(const std::filesystem::path& file) { return file.extension() == ".ogg
 
 std::optional<Samples> ReadSoundFile(const std::filesystem::path& file, int rate, const VorbisLibrary* vorbis,
                                      std::string& problem) {
-  const std::optional<Pcm> pcm = IsOgg(file) ? ReadOgg(file, vorbis, problem) : ReadWav(file, problem);
+  std::optional<Pcm> pcm = IsOgg(file) ? ReadOgg(file, vorbis, problem) : ReadWav(file, problem);
   if (!pcm) return std::nullopt;
-  return ToMixerFormat(*pcm, rate, problem);
+  return ToMixerFormat(std::move(*pcm), rate, problem);
 }
 
 }  // namespace qv

@@ -33,6 +33,7 @@ Loaded LoadOnce() {
   std::string& p = loaded.problem;
   Find(library, "ov_fopen", v.Open, p);
   Find(library, "ov_info", v.Info, p);
+  Find(library, "ov_pcm_total", v.PcmTotal, p);
   Find(library, "ov_read", v.Read, p);
   Find(library, "ov_clear", v.Clear, p);
   if (!p.empty()) SDL_UnloadObject(library);

@@ -16,6 +16,7 @@ namespace qv {
 struct VorbisLibrary {
   decltype(&ov_fopen) Open = nullptr;
   decltype(&ov_info) Info = nullptr;
+  decltype(&ov_pcm_total) PcmTotal = nullptr;
   decltype(&ov_read) Read = nullptr;
   decltype(&ov_clear) Clear = nullptr;
 
