@@ -72,6 +72,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
   input.SetScreenSize(screen);
   device_->SetScreenSize(screen);
   StartupMark("window-open");
+  if (!renderer_->window()) launchPicture_ = {};  // nothing to show it in
   if (store.valid()) {
     prefs_ = store.get();
     for (const LogLine& line : fileLog.Captured()) log.Write(line.level, line.text);
@@ -84,7 +85,9 @@ Engine::~Engine() {
 }
 
 std::optional<DecodedPicture> Engine::TakeLaunchPicture() {
-  if (!launchPicture_.valid() || launchPicture_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (!launchPicture_.valid()) return std::nullopt;
+  if (launchPicture_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    launchPicture_ = {};  // the pixels go with the thread's promise when it ends
     return std::nullopt;
   }
   return launchPicture_.get();

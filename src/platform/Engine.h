@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/resources/SpritePixels.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/SpritePixels.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/time/Routines.h"
@@ -89,7 +89,8 @@ class Engine {
   void StartAfterFirstFrame();
   // The launch picture decoded while the window opened, given once if it is
   // ready now; none when headless, without a preference file, when it could
-  // not be decoded or is not decoded yet (the caller then decodes it itself).
+  // not be decoded or is not decoded yet (the caller then decodes it itself,
+  // and what the thread still decodes is let go as it ends).
   std::optional<DecodedPicture> TakeLaunchPicture();
 
  private:
