@@ -116,6 +116,7 @@ void MixerAudio::BeginMusic() {
     trackPath_ = music();
     musicReader_ = std::thread([this, path = trackPath_] {
       std::unique_ptr<Samples> track = Read(path);
+      SDL_TLSCleanup();  // SDL's error text for a file that could not be read, kept per thread
       const DeviceLock lock(device_);
       track_ = std::move(track);
       if (musicWanted_) mixer_.PlayMusic(track_.get(), musicStep_);
