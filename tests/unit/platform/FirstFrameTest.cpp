@@ -1,5 +1,5 @@
-// The first frame of a window is shown before sound comes up: the mixer and
-// its codec libraries load, and the audio device opens, once it is out.
+// The first frame of a window is shown before sound comes up: the audio
+// device opens, and the Ogg decoder loads, once it is out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
