@@ -13,22 +13,13 @@
 #include "data/StoredKeys.h"
 #include "platform/render/Renderer.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/SamePixels.h"
 #include "support/ScopedDriverHint.h"
 #include "support/TestFiles.h"
 
 namespace {
 
-bool SamePixels(const qv::Sprite& a, const qv::Sprite& b) {
-  const SDL_Surface& x = *a.pixels.get();
-  const SDL_Surface& y = *b.pixels.get();
-  if (x.w != y.w || x.h != y.h) return false;
-  for (int row = 0; row < x.h; ++row) {
-    const auto* left = static_cast<const uint8_t*>(x.pixels) + static_cast<ptrdiff_t>(row) * x.pitch;
-    const auto* right = static_cast<const uint8_t*>(y.pixels) + static_cast<ptrdiff_t>(row) * y.pitch;
-    if (std::memcmp(left, right, static_cast<size_t>(x.w) * 4) != 0) return false;
-  }
-  return true;
-}
+bool SamePixels(const qv::Sprite& a, const qv::Sprite& b) { return qv::test::SamePixels(*a.pixels, *b.pixels); }
 
 struct Launch {
   qv::SpritePtr launchFrame;  // what the window showed when the scene was built

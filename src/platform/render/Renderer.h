@@ -158,7 +158,9 @@ class Renderer {
   StaticLayerPlan layerPlan_;
   size_t layerHeld_ = 0;
   int64_t layerDraws_ = 0;
-  // The pictures at a size of their own that the layer drew, kept while it holds them.
+  // The pictures the layer drew, each at the size it keeps for the layer's
+  // next redraw (a copy at its drawn size, or its own texture), kept while
+  // the layer holds them.
   struct SizedUse {
     std::weak_ptr<const Sprite> sprite;
     int width = 0;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "assetgen/PngFile.h"
+#include "support/SamePixels.h"
 
 namespace qv::assetgen {
 namespace {
@@ -32,16 +33,7 @@ SurfacePtr Decode(const std::vector<std::uint8_t>& png) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
-  if (a.w != b.w || a.h != b.h) return false;
-  for (int y = 0; y < a.h; ++y) {
-    if (std::memcmp(static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch,
-                    static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch, static_cast<std::size_t>(a.w) * 4) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
+using qv::test::SamePixels;
 
 void Set(std::uint8_t* p, int r, int g, int b, int a) {
   p[0] = static_cast<std::uint8_t>(r);
