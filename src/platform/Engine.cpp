@@ -1,6 +1,5 @@
 #include "platform/Engine.h"
 
-#include <chrono>
 #include <future>
 
 #include "platform/device/Device.h"
@@ -37,9 +36,11 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
       log, options.resourcesDir.empty() ? Resources::BesideExecutable() : options.resourcesDir);
   // The preference file is opened and checked (on a first launch created and
   // synced to disk) on a thread of its own while the window opens; what it
-  // had to say is told once it is open. For a window the thread then decodes
-  // the picture the window opens on, which the window takes if it is ready
-  // by then (opening a window on a display takes tens of milliseconds).
+  // had to say is told once it is open. For a window the picture it opens on
+  // is decoded meanwhile too (opening a window on a display takes tens of
+  // milliseconds): on a first launch the defaults choose it, so it is decoded
+  // on another thread beside the file's making; otherwise the file's thread
+  // decodes it once the file has said which skin is on.
   const std::filesystem::path prefsFile = device_->dataFolder() / "prefs.db";
   Log fileLog;
   fileLog.SetEcho(false);
@@ -53,12 +54,20 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
     std::promise<std::optional<DecodedPicture>> decoded;
     launchPicture_ = decoded.get_future();
     const bool window = !options.headless && options.launchPicture;
-    preferenceThread_ = std::thread([this, prefsFile, &fileLog, window, opened = std::move(opened),
-                                     decoded = std::move(decoded)]() mutable {
+    std::error_code unknown;
+    const bool firstLaunch = !std::filesystem::exists(prefsFile, unknown) && !unknown;
+    const bool decodedBeside = window && firstLaunch;
+    if (decodedBeside) {
+      pictureThread_ = std::thread([this, decoded = std::move(decoded)]() mutable {
+        decoded.set_value(DecodeAhead(options_.launchPicture(MemoryPreferenceStore(), *resources_), *resources_));
+      });
+    }
+    preferenceThread_ = std::thread([this, prefsFile, &fileLog, decodedBeside, pictureFromFile = window && !firstLaunch,
+                                     opened = std::move(opened), decoded = std::move(decoded)]() mutable {
       std::unique_ptr<PreferenceStore> prefs = StoreOnFile(OpenPreferenceFile(prefsFile, fileLog), prefsFile, log);
-      const std::string picture = window ? options_.launchPicture(*prefs, *resources_) : std::string();
+      const std::string picture = pictureFromFile ? options_.launchPicture(*prefs, *resources_) : std::string();
       opened.set_value(std::move(prefs));  // fileLog and the store are the main thread's from here
-      decoded.set_value(DecodeAhead(picture, *resources_));
+      if (!decodedBeside) decoded.set_value(DecodeAhead(picture, *resources_));  // no picture: none
     });
   }
   tweens_ = std::make_unique<Tweens>(log, random);
@@ -82,15 +91,12 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
 
 Engine::~Engine() {
   if (preferenceThread_.joinable()) preferenceThread_.join();
+  if (pictureThread_.joinable()) pictureThread_.join();
 }
 
 std::optional<DecodedPicture> Engine::TakeLaunchPicture() {
   if (!launchPicture_.valid()) return std::nullopt;
-  if (launchPicture_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    launchPicture_ = {};  // the pixels go with the thread's promise when it ends
-    return std::nullopt;
-  }
-  return launchPicture_.get();
+  return launchPicture_.get();  // a decode under way ends sooner than one begun now
 }
 
 void Engine::StartAfterFirstFrame() { audio_->Start(); }

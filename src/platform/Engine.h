@@ -46,10 +46,11 @@ struct EngineOptions {
   // Pins the wall clock to this moment, taken as UTC and local time alike,
   // advancing with game time; empty: the real clock.
   std::optional<DateTime> pinnedDate;
-  // The picture a window opens on, chosen from the stored preferences: its
-  // resource path, or empty for none. With a preference file it is asked on
-  // the thread that opens the file, which then decodes the picture while the
-  // window opens (Engine::TakeLaunchPicture), so it reads only what it is given.
+  // The picture a window opens on, chosen from the stored preferences (the
+  // defaults on a first launch): its resource path, or empty for none. With
+  // a preference file it is asked off the main thread, which then decodes the
+  // picture while the window opens (Engine::TakeLaunchPicture), so it reads
+  // only what it is given.
   std::function<std::string(const PreferenceStore&, const Resources&)> launchPicture;
 };
 
@@ -87,10 +88,9 @@ class Engine {
 
   // What the first frame does not need, started once it is out: sound.
   void StartAfterFirstFrame();
-  // The launch picture decoded while the window opened, given once if it is
-  // ready now; none when headless, without a preference file, when it could
-  // not be decoded or is not decoded yet (the caller then decodes it itself,
-  // and what the thread still decodes is let go as it ends).
+  // The launch picture decoded while the window opened, given once, waiting
+  // for a decode still under way; none when headless, without a preference
+  // file or when it could not be decoded (the caller then decodes it itself).
   std::optional<DecodedPicture> TakeLaunchPicture();
 
  private:
@@ -102,6 +102,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Renderer> renderer_;
   std::thread preferenceThread_;  // opens the preference file, then decodes the launch picture
+  std::thread pictureThread_;     // decodes the launch picture on a first launch, beside the file's making
   std::future<std::optional<DecodedPicture>> launchPicture_;
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "assetgen/PngFile.h"
+#include "platform/resources/PngCodec.h"
 #include "render/RenderFixture.h"
 
 namespace qv::test {
@@ -104,6 +105,30 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
     EXPECT_EQ(renderer().fullSizeTexturesHeld(), step.fullSizeHeld) << step.what;
     EXPECT_FALSE(onFile_->pixels.decoded()) << step.what << ": the texture should hold the only copy";
   }
+  EXPECT_FALSE(engine().log.Contains("cannot"));
+}
+
+// The launch picture arrives decoded from another thread. Drawn at another
+// size, its copy is scaled from those pixels with no full-size texture made
+// for it; the pixels then go, and its own size reads the file again.
+TEST_F(PictureOnFileTest, PixelsDecodedAheadScaleWithoutAFullSizeTextureAndThenGo) {
+  ASSERT_NE(onFile_, nullptr);
+  std::string problem;
+  std::optional<RgbaPicture> ahead = DecodePngFile(root() / "UI" / "pattern.png", problem);
+  ASSERT_TRUE(ahead) << problem;
+  onFile_->pixels.Prime(std::move(*ahead));
+  ASSERT_NE(onFile_->pixels.primed(), nullptr);
+
+  Resize({54, 42});
+  Draw();
+  ExpectHalvesEqual("scaled from the pixels decoded ahead");
+  EXPECT_EQ(renderer().fullSizeTexturesHeld(), 1u) << "only the given picture's";
+  EXPECT_EQ(onFile_->pixels.primed(), nullptr) << "kept beside the copy made from them";
+
+  Resize({18, 14});
+  Draw();
+  ExpectHalvesEqual("at its own size, from the file");
+  EXPECT_EQ(renderer().fullSizeTexturesHeld(), 2u);
   EXPECT_FALSE(engine().log.Contains("cannot"));
 }
 

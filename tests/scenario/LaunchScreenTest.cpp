@@ -85,9 +85,23 @@ TEST(LaunchScreenTest, ShowsTheLoadingPanelsFirstFrameInTheStoredSkin) {
   }
 }
 
+// A first launch with the preferences on file decodes the defaults' picture
+// on a thread of its own while the file is made; the launch screen scales it
+// from those pixels, and looks as one decoded by the launch itself.
+TEST(LaunchScreenTest, AFirstLaunchOnFileOpensOnWoodenAsWithoutAFile) {
+  const qv::test::TempFolder data;
+  const std::optional<Launch> onFile = BootInWindow("", 180, 320, data.path());
+  if (!onFile) GTEST_SKIP() << "no dummy video driver here";
+  const std::optional<Launch> inMemory = BootInWindow("", 180, 320);
+  ASSERT_TRUE(inMemory);
+  EXPECT_TRUE(SamePixels(*onFile->launchFrame, *inMemory->launchFrame));
+  EXPECT_TRUE(SamePixels(*onFile->launchFrame, *onFile->firstFrame));
+}
+
 // With the preferences on file, the launch picture is chosen and decoded on
-// the thread that opens the file, while the window opens; whether it is ready
-// in time or the launch decodes it itself, the frames are the same.
+// the thread that opens the file, while the window opens; whether that
+// decode was the one the launch took or the stored skin was set after it
+// (the launch then decodes it itself), the frames are the same.
 TEST(LaunchScreenTest, ALaterLaunchOpensOnTheSkinStoredInTheFile) {
   const qv::test::TempFolder data;
   const std::optional<Launch> storing = BootInWindow("NEON", 180, 320, data.path());

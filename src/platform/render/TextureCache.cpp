@@ -10,16 +10,20 @@ TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
   return it != entries_.end() && it->second.sprite.lock() == sprite ? &it->second : nullptr;
 }
 
+TextureCache::Entry& TextureCache::EntryOf(const SpritePtr& sprite) {
+  if (Entry* known = Find(sprite)) return *known;
+  Entry& entry = entries_[sprite.get()];
+  entry = Entry{sprite, nullptr, {}, 0};
+  return entry;
+}
+
 TextureCache::Entry* TextureCache::WithSource(const SpritePtr& sprite) {
   Entry* entry = Find(sprite);
   if (!entry || !entry->texture) {
     TexturePtr texture = Upload(*sprite);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    if (!entry) {
-      entry = &entries_[sprite.get()];
-      *entry = Entry{sprite, nullptr, {}, 0};
-    }
+    entry = &EntryOf(sprite);
     entry->texture = std::move(texture);
   }
   entry->sourceUsedInFrame = frame_;
@@ -57,9 +61,10 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
       return sized.texture.get();
     }
   }
-  Entry* entry = WithSource(sprite);
+  // Pixels decoded ahead are scaled from as they are: no full-size texture is made for a copy.
+  Entry* entry = sprite->pixels.primed() ? &EntryOf(sprite) : WithSource(sprite);
   if (!entry) return nullptr;
-  TexturePtr texture = Scaled(*sprite, *entry->texture, width, height);
+  TexturePtr texture = Scaled(*sprite, entry->texture.get(), width, height);
   if (!texture) return nullptr;
   ++sizedMade_;
   SDL_Texture* raw = texture.get();
@@ -67,16 +72,28 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   return raw;
 }
 
-TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const {
+TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture* texture, int width, int height) const {
   if (sprite.pixels.decoded()) return ScaledFrom(*sprite.pixels.get(), width, height);
+  if (const RgbaPicture* primed = sprite.pixels.primed()) {
+    TexturePtr scaled;
+    if (const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(primed->bytes.data()),
+                                                                 primed->width, primed->height, 32,
+                                                                 primed->width * 4, SDL_PIXELFORMAT_RGBA32));
+        view) {
+      scaled = ScaledFrom(*view, width, height);
+    }
+    sprite.pixels.DropPrimed();  // the file still has them, should the full size be drawn
+    return scaled;
+  }
+  if (!texture) return nullptr;
   // The texture holds the only copy: its own pixels, seen as a surface, are the source.
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
   const SurfacePtr view(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels, sprite.width(), sprite.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32));
   TexturePtr scaled = view ? ScaledFrom(*view, width, height) : nullptr;
-  SDL_UnlockTexture(&texture);
+  SDL_UnlockTexture(texture);
   return scaled;
 }
 

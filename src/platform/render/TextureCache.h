@@ -60,10 +60,14 @@ class TextureCache {
   static constexpr uint64_t kSourceIdleFrames = 30;
 
   Entry* Find(const SpritePtr& sprite);
+  // The sprite's entry, made without a texture when it has none.
+  Entry& EntryOf(const SpritePtr& sprite);
   // The sprite's entry with its full-size texture, uploading it if needed.
   Entry* WithSource(const SpritePtr& sprite);
   TexturePtr Upload(const Sprite& sprite) const;
-  TexturePtr Scaled(const Sprite& sprite, SDL_Texture& texture, int width, int height) const;
+  // From the sprite's pixels in memory or decoded ahead, else from its
+  // full-size texture (null only when the pixels were decoded ahead).
+  TexturePtr Scaled(const Sprite& sprite, SDL_Texture* texture, int width, int height) const;
   TexturePtr ScaledFrom(SDL_Surface& source, int width, int height) const;
 
   SDL_Renderer* renderer_;

@@ -60,6 +60,11 @@ class SpritePixels {
   // reading the file, and they are not kept after it. Ignored for pixels not
   // on file or not of the file's size.
   void Prime(RgbaPicture decoded) const;
+  // The pixels decoded ahead and not taken yet; null when there are none.
+  const RgbaPicture* primed() const { return primed_.bytes.empty() ? nullptr : &primed_; }
+  // Lets the pixels decoded ahead go (what was made from them has its own
+  // copy); the next decode reads the file.
+  void DropPrimed() const { primed_ = RgbaPicture{}; }
 
   int width() const { return surface_ ? surface_->w : width_; }
   int height() const { return surface_ ? surface_->h : height_; }
