@@ -1,6 +1,12 @@
 #include "platform/render/TextCache.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/resources/SpritePixels.h"
 
 namespace qv {
 namespace {
@@ -53,6 +59,36 @@ TEST(TextCache, ForgetsABlockNotDrawnForItsIdleFrames) {
   cache.Insert("passing value", Sized(3));
   cache.EndFrame();
   EXPECT_EQ(cache.Find("passing value")->width, 3);
+}
+
+// Counters and loading bars pass through many values, each rasterised once:
+// past a budget of pixels for blocks not drawn, the oldest go at once.
+TEST(TextCache, KeepsOnlyABudgetOfPixelsForBlocksNotDrawn) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                    SDL_DestroyRenderer);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  // Each block a quarter of the budget.
+  constexpr int kSide = 128;
+  static_assert(kSide * kSide * 4 * 4 == TextCache::kIdleBytes);
+  const auto block = [&] {
+    TextCache::Block made;
+    made.fill.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide));
+    made.width = made.height = kSide;
+    return made;
+  };
+  TextCache cache;
+  cache.Insert("title", block());
+  for (int percent = 0; percent <= 10; ++percent) {
+    ASSERT_NE(cache.Find("title"), nullptr) << "drawn every frame, at " << percent;
+    cache.Insert(std::to_string(percent) + "%", block());
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.size(), 6u) << "the title, the value drawn last and the four before it";
+  cache.EndFrame();  // a frame drawing no text: a budget's worth stays, the last drawn
+  EXPECT_EQ(cache.size(), 4u);
+  for (const char* kept : {"title", "10%", "9%", "8%"}) EXPECT_NE(cache.Find(kept), nullptr) << kept;
+  for (const char* gone : {"7%", "6%", "5%"}) EXPECT_EQ(cache.Find(gone), nullptr) << gone;
 }
 
 }  // namespace
