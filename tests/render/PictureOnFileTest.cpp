@@ -2,7 +2,9 @@
 // software renderer, so no surface holds its pixels a second time. It must
 // draw exactly as the same pixels handed over as a surface do: at its own
 // size, scaled to a size of its own, and again once every texture was lost
-// or its full-size texture was let go while only a sized copy was drawn.
+// or its full-size texture was let go while only a sized copy was drawn. A
+// picture asked at a new size only now and then is decoded for that copy
+// alone; one whose size keeps changing keeps its full-size texture.
 #include <cstdint>
 #include <fstream>
 
@@ -91,10 +93,10 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
       {"at its own size", {18, 14}, false, 1, 2},
       {"scaled up to a size of its own", {90, 70}, false, 1, 2},
       {"scaled down", {10, 8}, false, 1, 2},
-      {"after every texture was lost", {90, 70}, true, 1, 2},
-      {"at a new size after the loss", {54, 42}, false, 1, 2},
+      {"after every texture was lost: decoded for the copy alone", {90, 70}, true, 1, 1},
+      {"at a new size at once: resizing, so its full-size texture stays", {54, 42}, false, 1, 2},
       {"a long while at one size: the file's full-size texture goes", {54, 42}, false, 150, 1},
-      {"at a new size after that: decoded again", {36, 28}, false, 1, 2},
+      {"at a new size after that: decoded again, for the copy alone", {36, 28}, false, 1, 1},
       {"back at its own size", {18, 14}, false, 1, 2},
   };
   for (const auto& step : steps) {

@@ -13,7 +13,7 @@ TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
 TextureCache::Entry& TextureCache::EntryOf(const SpritePtr& sprite) {
   if (Entry* known = Find(sprite)) return *known;
   Entry& entry = entries_[sprite.get()];
-  entry = Entry{sprite, nullptr, {}, 0};
+  entry = Entry{sprite, nullptr, {}, 0, std::nullopt};
   return entry;
 }
 
@@ -61,15 +61,26 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
       return sized.texture.get();
     }
   }
-  // Pixels decoded ahead are scaled from as they are: no full-size texture is made for a copy.
-  Entry* entry = sprite->pixels.primed() ? &EntryOf(sprite) : WithSource(sprite);
+  Entry* entry = CopySource(sprite);
   if (!entry) return nullptr;
   TexturePtr texture = Scaled(*sprite, entry->texture.get(), width, height);
   if (!texture) return nullptr;
   ++sizedMade_;
+  entry->sizedMadeInFrame = frame_;
   SDL_Texture* raw = texture.get();
   entry->sized.push_back(Sized{width, height, std::move(texture), frame_});
   return raw;
+}
+
+TextureCache::Entry* TextureCache::CopySource(const SpritePtr& sprite) {
+  Entry* known = Find(sprite);
+  if (known && known->texture) return WithSource(sprite);
+  // A picture on file whose size keeps changing (a panel scaling in) keeps
+  // its full-size texture to scale from; one asked at a new size only now
+  // and then is decoded for that copy alone, which is all it then keeps.
+  const bool resizing = known && known->sizedMadeInFrame && frame_ - *known->sizedMadeInFrame < kSourceIdleFrames;
+  if (sprite->pixels.primed() || (!resizing && sprite->pixels.DecodeAhead())) return &EntryOf(sprite);
+  return WithSource(sprite);
 }
 
 TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture* texture, int width, int height) const {

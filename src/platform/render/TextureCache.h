@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace qv {
 // itself is gone. With a renderer whose textures can be read back (the
 // software one), a picture still on file is decoded straight into its
 // texture, which is then the only copy of its pixels; other renderers upload
-// from the sprite's decoded surface.
+// from the sprite's decoded surface. A picture on file drawn at another size
+// is decoded for that copy alone, unless its size keeps changing.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer& renderer, bool texturesReadable)
@@ -54,6 +56,7 @@ class TextureCache {
     TexturePtr texture;  // the picture at its own size; let go while only its sized copies are drawn
     std::vector<Sized> sized;
     uint64_t sourceUsedInFrame = 0;  // the texture last drawn or scaled from
+    std::optional<uint64_t> sizedMadeInFrame;  // the last copy of another size made
   };
   // Drawn frames after which a picture drawn only at other sizes lets go of
   // its full-size texture (see DropUnused).
@@ -62,6 +65,9 @@ class TextureCache {
   Entry* Find(const SpritePtr& sprite);
   // The sprite's entry, made without a texture when it has none.
   Entry& EntryOf(const SpritePtr& sprite);
+  // The entry a new copy of another size is scaled from: with the full-size
+  // texture, or with the pixels decoded ahead for it.
+  Entry* CopySource(const SpritePtr& sprite);
   // The sprite's entry with its full-size texture, uploading it if needed.
   Entry* WithSource(const SpritePtr& sprite);
   TexturePtr Upload(const Sprite& sprite) const;

@@ -38,6 +38,15 @@ bool SpritePixels::DecodeInto(void* pixels, int pitch) const {
   return false;
 }
 
+bool SpritePixels::DecodeAhead() const {
+  if (!onFile()) return false;
+  if (!primed_.bytes.empty()) return true;
+  RgbaPicture decoded{width_, height_, std::vector<uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
+  if (!DecodeInto(decoded.bytes.data(), width_ * 4)) return false;
+  primed_ = std::move(decoded);
+  return true;
+}
+
 void SpritePixels::Prime(RgbaPicture decoded) const {
   if (!onFile() || decoded.width != width_ || decoded.height != height_ ||
       decoded.bytes.size() != static_cast<size_t>(width_) * height_ * 4) {

@@ -60,6 +60,10 @@ class SpritePixels {
   // reading the file, and they are not kept after it. Ignored for pixels not
   // on file or not of the file's size.
   void Prime(RgbaPicture decoded) const;
+  // Decodes the file's pixels now into memory of their own, as if decoded
+  // ahead (for a copy of another size made from them alone); false when
+  // they are not on file or cannot be decoded.
+  bool DecodeAhead() const;
   // The pixels decoded ahead and not taken yet; null when there are none.
   const RgbaPicture* primed() const { return primed_.bytes.empty() ? nullptr : &primed_; }
   // Lets the pixels decoded ahead go (what was made from them has its own
