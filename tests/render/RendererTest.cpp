@@ -99,6 +99,36 @@ TEST_F(RendererTest, GroupAlphaMultipliesDownTheTree) {
   EXPECT_RGB(At({0, 300}), 255, 255, 255);
 }
 
+// A plain rectangle is filled while a picture is stretched and blended; the
+// two must give the same pixels, so a veil looks as a white picture would.
+TEST_F(RendererTest, APlainRectangleLooksAsAWhitePictureOfTheSameTint) {
+  auto white = std::make_shared<Sprite>();
+  white->name = "white";
+  white->pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(white->pixels.get(), nullptr, 0xFFFFFFFFu);
+  Picture("Ground", {0, 0}, {720, 1280}, {0.2f, 0.6f, 0.9f, 1});
+  const Color tints[] = {{0, 0, 0, 0.5f},           {1, 0, 0, 0.25f},      {0.3f, 0.7f, 0.1f, 0.8f},   {1, 1, 1, 0.1f},
+                         {0.5f, 0.5f, 0.5f, 0.99f}, {0.9f, 0.2f, 0.6f, 1}, {0.05f, 0.95f, 0.4f, 0.02f}};
+  float y = -540;
+  for (const Color& tint : tints) {
+    Picture("Plain", {-200, y}, {100, 80}, tint);
+    Picture("White", {200, y}, {100, 80}, tint).sprite = white;
+    y += 150;
+  }
+  Draw();
+  y = -540;
+  for (const Color& tint : tints) {
+    SCOPED_TRACE("alpha " + std::to_string(tint.a));
+    const Rgba plain = At({-200, y});
+    const Rgba picture = At({200, y});
+    EXPECT_EQ(plain.r, picture.r);  // exactly, not merely near
+    EXPECT_EQ(plain.g, picture.g);
+    EXPECT_EQ(plain.b, picture.b);
+    EXPECT_NE(plain.b, 230) << "the rectangle was not drawn over the ground";
+    y += 150;
+  }
+}
+
 TEST_F(RendererTest, InactiveObjectsAndDisabledImagesAreNotDrawn) {
   Picture("Off", {-150, 0}, {200, 200}, kRed).gameObject().SetActive(false);
   Picture("Muted", {150, 0}, {200, 200}, kRed).SetEnabled(false);

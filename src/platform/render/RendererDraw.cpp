@@ -181,6 +181,14 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   if (!texture) return;
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  if (upright && texture == white_.get()) {
+    // A plain rectangle (a veil, a bar) is filled: SDL blends a fill several
+    // times faster than it stretches a texture, by the same arithmetic.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_.get(), &pixels);
+    return;
+  }
   if (upright) {
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &pixels);
     return;
