@@ -42,6 +42,9 @@ import time
 FRAME_RATE = 60
 SIZES = ["540x960", "1080x1920"]
 FIRST_PRESENT_SIZE = "540x960"
+# A start-up takes a tenth of a second and varies the most from run to run
+# (the floor's by half under the dummy driver): several of each a round.
+FIRST_PRESENTS_PER_ROUND = 5
 # A busy board: five rows of bricks of mixed values, none next to an equal
 # one; a sixth row would meet the game-over line as soon as the stack creeps.
 BOARD_ROWS = 5
@@ -282,12 +285,13 @@ def main():
             # Alternate who goes first, so neither always runs on a warmer machine.
             order = ["game", "floor"] if round_number % 2 == 0 else ["floor", "game"]
             for driver, env in drivers:
-                for who in order:
-                    with tempfile.TemporaryDirectory() as data_dir:
-                        command = (programs.game_command("home", FIRST_PRESENT_SIZE, 1, data_dir) if who == "game"
-                                   else programs.floor_command("clear", FIRST_PRESENT_SIZE, 1))
-                        figures.add(f"exec to first present, {driver}, {FIRST_PRESENT_SIZE}", "ms", who,
-                                    first_present_ms(command, env))
+                for _ in range(FIRST_PRESENTS_PER_ROUND):
+                    for who in order:
+                        with tempfile.TemporaryDirectory() as data_dir:
+                            command = (programs.game_command("home", FIRST_PRESENT_SIZE, 1, data_dir)
+                                       if who == "game" else programs.floor_command("clear", FIRST_PRESENT_SIZE, 1))
+                            figures.add(f"exec to first present, {driver}, {FIRST_PRESENT_SIZE}", "ms", who,
+                                        first_present_ms(command, env))
             for size in SIZES:
                 for label, scene, game_extra, drawing, floor_extra in STEADY_ROWS:
                     if scene == "play" and not creeping:
@@ -327,7 +331,8 @@ def main():
         if x11:
             x11.close()
 
-    print(f"medians of {runs} interleaved runs; software renderer, SDL_FRAMEBUFFER_ACCELERATION=0; "
+    print(f"medians of {runs} interleaved runs ({runs * FIRST_PRESENTS_PER_ROUND} of each start-up); "
+          f"software renderer, SDL_FRAMEBUFFER_ACCELERATION=0; "
           f"CPU and RSS with the {steady_driver} driver{' under Xvfb' if x11 else ''}, "
           f"CPU over {window_s:g} s of steady running, per 60 Hz frame; allocations from one run each")
     figures.print(sys.stdout)
