@@ -45,6 +45,7 @@ FIRST_PRESENT_SIZE = "540x960"
 # A start-up takes a tenth of a second and varies the most from run to run
 # (the floor's by half under the dummy driver): several of each a round.
 FIRST_PRESENTS_PER_ROUND = 5
+SETTLE_S = 0.1
 # A busy board: five rows of bricks of mixed values, none next to an equal
 # one; a sixth row would meet the game-over line as soon as the stack creeps.
 BOARD_ROWS = 5
@@ -138,6 +139,9 @@ def reap(process):
 
 
 def first_present_ms(command, env):
+    # Each start-up on a machine at rest, as a player's launch is: a program
+    # started the moment another ended waits on the X server's clearing up.
+    time.sleep(SETTLE_S)
     started = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     stamp = None
