@@ -89,8 +89,9 @@ class Engine {
   // What the first frame does not need, started once it is out: sound.
   void StartAfterFirstFrame();
   // The launch picture decoded while the window opened, given once, waiting
-  // for a decode still under way; none when headless, without a preference
-  // file or when it could not be decoded (the caller then decodes it itself).
+  // for a decode still under way; none when headless, with the preferences
+  // in memory only or when it could not be decoded (the caller then decodes
+  // it itself).
   std::optional<DecodedPicture> TakeLaunchPicture();
 
  private:
@@ -101,8 +102,8 @@ class Engine {
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Renderer> renderer_;
-  std::thread preferenceThread_;  // opens the preference file, then decodes the launch picture
-  std::thread pictureThread_;     // decodes the launch picture on a first launch, beside the file's making
+  std::thread preferenceThread_;  // opens the preference file, then decodes a later launch's picture
+  std::thread pictureThread_;     // decodes a first launch's picture, beside the file's making
   std::future<std::optional<DecodedPicture>> launchPicture_;
 };
 
