@@ -18,7 +18,7 @@ namespace {
 
 // Decodes the picture at a resource path; none when there is none or it
 // cannot be decoded (drawing it then decodes it again and says why).
-std::optional<DecodedPicture> DecodeAhead(const std::string& path, const Resources& resources) {
+std::optional<DecodedPicture> DecodeLaunchPicture(const std::string& path, const Resources& resources) {
   const auto file = path.empty() ? std::nullopt : resources.Locate(path, {".png"});
   if (!file) return std::nullopt;
   std::string problem;
@@ -59,7 +59,8 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
     const bool decodedBeside = window && firstLaunch;
     if (decodedBeside) {
       pictureThread_ = std::thread([this, decoded = std::move(decoded)]() mutable {
-        decoded.set_value(DecodeAhead(options_.launchPicture(MemoryPreferenceStore(), *resources_), *resources_));
+        const std::string picture = options_.launchPicture(MemoryPreferenceStore(), *resources_);
+        decoded.set_value(DecodeLaunchPicture(picture, *resources_));
       });
     }
     preferenceThread_ = std::thread([this, prefsFile, &fileLog, decodedBeside, pictureFromFile = window && !firstLaunch,
@@ -67,7 +68,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
       std::unique_ptr<PreferenceStore> prefs = StoreOnFile(OpenPreferenceFile(prefsFile, fileLog), prefsFile, log);
       const std::string picture = pictureFromFile ? options_.launchPicture(*prefs, *resources_) : std::string();
       opened.set_value(std::move(prefs));  // fileLog and the store are the main thread's from here
-      if (!decodedBeside) decoded.set_value(DecodeAhead(picture, *resources_));  // no picture: none
+      if (!decodedBeside) decoded.set_value(DecodeLaunchPicture(picture, *resources_));  // no picture: none
     });
   }
   tweens_ = std::make_unique<Tweens>(log, random);

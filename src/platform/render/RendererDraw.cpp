@@ -179,8 +179,6 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     if (drawingLayer_ && scaledAsDrawn) layerSized_.push_back({sprite, sprite->width(), sprite->height()});
   }
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
   if (upright && texture == white_.get()) {
     // A plain rectangle (a veil, a bar) is filled: SDL blends a fill several
     // times faster than it stretches a texture, by the same arithmetic.
@@ -189,6 +187,8 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     SDL_RenderFillRect(renderer_.get(), &pixels);
     return;
   }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
   if (upright) {
     SDL_RenderCopy(renderer_.get(), texture, nullptr, &pixels);
     return;

@@ -86,26 +86,27 @@ TextureCache::Entry* TextureCache::CopySource(const SpritePtr& sprite) {
 TexturePtr TextureCache::Scaled(const Sprite& sprite, SDL_Texture* texture, int width, int height) const {
   if (sprite.pixels.decoded()) return ScaledFrom(*sprite.pixels.get(), width, height);
   if (const RgbaPicture* primed = sprite.pixels.primed()) {
-    TexturePtr scaled;
-    if (const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(primed->bytes.data()),
-                                                                 primed->width, primed->height, 32,
-                                                                 primed->width * 4, SDL_PIXELFORMAT_RGBA32));
-        view) {
-      scaled = ScaledFrom(*view, width, height);
-    }
+    TexturePtr scaled =
+        ScaledFromRgba(primed->bytes.data(), primed->width, primed->height, primed->width * 4, width, height);
     sprite.pixels.DropPrimed();  // the file still has them, should the full size be drawn
     return scaled;
   }
   if (!texture) return nullptr;
-  // The texture holds the only copy: its own pixels, seen as a surface, are the source.
+  // The texture holds the only copy: its own pixels are the source.
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
-  const SurfacePtr view(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels, sprite.width(), sprite.height(), 32, pitch, SDL_PIXELFORMAT_RGBA32));
-  TexturePtr scaled = view ? ScaledFrom(*view, width, height) : nullptr;
+  TexturePtr scaled = ScaledFromRgba(pixels, sprite.width(), sprite.height(), pitch, width, height);
   SDL_UnlockTexture(texture);
   return scaled;
+}
+
+TexturePtr TextureCache::ScaledFromRgba(const void* pixels, int sourceWidth, int sourceHeight, int pitch, int width,
+                                        int height) const {
+  // Only read through the view: the blit's source.
+  const SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sourceWidth, sourceHeight, 32,
+                                                           pitch, SDL_PIXELFORMAT_RGBA32));
+  return view ? ScaledFrom(*view, width, height) : nullptr;
 }
 
 TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) const {

@@ -74,6 +74,9 @@ class TextureCache {
   // From the sprite's pixels in memory or decoded ahead, else from its
   // full-size texture (null only when the pixels were decoded ahead).
   TexturePtr Scaled(const Sprite& sprite, SDL_Texture* texture, int width, int height) const;
+  // RGBA32 rows `pitch` bytes apart, seen as a surface for ScaledFrom.
+  TexturePtr ScaledFromRgba(const void* pixels, int sourceWidth, int sourceHeight, int pitch, int width,
+                            int height) const;
   TexturePtr ScaledFrom(SDL_Surface& source, int width, int height) const;
 
   SDL_Renderer* renderer_;
