@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "skins/ConfigeManager.h"
 

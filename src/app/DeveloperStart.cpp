@@ -1,6 +1,6 @@
 #include "app/DeveloperStart.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

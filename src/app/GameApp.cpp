@@ -7,7 +7,7 @@
 #include "platform/time/StartupTrace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "skins/LaunchPicture.h"
+#include "app/LaunchPicture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "board/BoardTypes.h"
-#include "core/CoreTypes.h"
+#include "flow/FlowTypes.h"
 #include "data/DataTypes.h"
 #include "data/LevelTypes.h"
 #include "i18n/I18nTypes.h"
@@ -13,7 +13,7 @@
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   qv::RegisterUiTypes(types);
-  RegisterCoreTypes(types);
+  RegisterFlowTypes(types);
   RegisterSkinTypes(types);
   RegisterI18nTypes(types);
   RegisterDataTypes(types);
@@ -24,5 +24,4 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterPanelTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
-  RegisterSkinHandlers(handlers);
 }

@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/Renderer.h"

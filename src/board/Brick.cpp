@@ -6,6 +6,7 @@
 
 #include "board/GamePlayManager.h"
 #include "board/ValueDoubling.h"
+#include "board/ValueIcon.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
-#include "skins/ConfigeManager.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Brick::UpdateSize() {
 
 void Brick::ShowNumber(int maxvalue) {
   if (!m_Image) return;
-  m_Image->sprite = ConfigeManager::Instance()->GetValueIcon(m_Number > maxvalue ? -1 : m_Number);
+  m_Image->sprite = ValueIcon(m_Number > maxvalue ? -1 : m_Number);
 }
 
 void Brick::ChangeColor(int maxvalue) {

@@ -10,14 +10,12 @@
 #include "board/TextTweener.h"
 #include "board/TouchColumns.h"
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/Format.h"
-#include "ui/GameUIManager.h"
 
 void GamePlayManager::Init() {
   RefreshInitInfo();
@@ -127,7 +125,7 @@ qv::Vec2 GamePlayManager::TouchColumnCentre(int column) const {
 
 void GamePlayManager::Aim(bool firstShot) {
   Next* next = m_Next.get();
-  if (!next || GameUIManager::Instance()->UIState()) return;
+  if (!next || Host().PanelOpen()) return;
   const qv::Input& input = engine().input;
   UpdatePointer();
   if (input.GetPointerDown() && PressArmsAim(input.ViewportPosition().y)) {
@@ -154,7 +152,7 @@ void GamePlayManager::Aim(bool firstShot) {
 }
 
 void GamePlayManager::CourseHandle() {
-  if (GuidedShot(2, 0)) GameManager::Instance()->CompleteCourse();
+  if (GuidedShot(2, 0)) Host().CompleteCourse();
 }
 
 void GamePlayManager::LevelCourseHandle() {
@@ -171,7 +169,7 @@ void GamePlayManager::LevelCourseHandle() {
 
 bool GamePlayManager::GuidedShot(int column, float laneShift) {
   Next* next = m_Next.get();
-  if (!next || GameUIManager::Instance()->ISMessagePanel()) return false;
+  if (!next || Host().MessageBoxOpen()) return false;
   const qv::Input& input = engine().input;
   if (input.GetPointerDown()) {
     // Later: the press also forgets a pending interstitial fetch (ad pacing).
@@ -179,7 +177,7 @@ bool GamePlayManager::GuidedShot(int column, float laneShift) {
     if (PressInTutorialLane({viewport.x - laneShift, viewport.y})) {
       m_Press = true;
       next->Init(column, next->Value());
-      GameManager::Instance()->StopCourse();
+      Host().StopCourse();
     }
   }
   if (!m_Press || !input.GetPointerUp()) return false;
@@ -197,14 +195,14 @@ void GamePlayManager::Movement() {
 void GamePlayManager::GameStartForWait() {
   const GameDataManager& data = *GameDataManager::Instance();
   if (data.m_GameMode != kClassicMode) {
-    GameUIManager::Instance()->ShowMissionUI([this] {
+    Host().ShowMission([this] {
       ShowHint(true);
       m_State = GameState::StartWait;
     });
   } else if (!data.m_Course) {
     ShowHint(false);
     m_State = GameState::CourseHandle;
-    GameUIManager::Instance()->ShowCourseFinger();
+    Host().ShowCourseFinger();
   } else {
     ShowHint(true);
     m_State = GameState::StartWait;

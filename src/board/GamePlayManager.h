@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardHost.h"
 #include "board/ClearPlan.h"
 #include "board/MergePass.h"
 #include "core/MonoSingleton.h"
@@ -107,6 +108,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   std::map<int, int> m_BrickNumDic;
 
   void Init() override;
+  // The game around the board; the stand-in that reports each call as an
+  // error until the game flow installs its own at start-up.
+  void SetHost(BoardHost* host) { m_Host = host; }
+  BoardHost& Host() const { return m_Host ? *m_Host : BoardHost::Missing(); }
   void Show();
   void Hide();
   GameState State() const { return m_State; }
@@ -182,7 +187,10 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   static constexpr int AddgameTime = 60;  // seconds a continue adds to the level clock
   bool CheckGameOver();
   bool checkGameWin();
-  void ContinueGame();
+  // The continue clears the lower bricks and play goes on; usesUpTheContinue
+  // is false for a revive paid with coins, which leaves this game's continue
+  // to be offered again.
+  void ContinueGame(bool usesUpTheContinue);
   void AddGameTime() { m_gameTime += AddgameTime; }
   void ToBouns();
   void openAchievement(int num);
@@ -244,6 +252,7 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void KeepPending(qv::Tween tween);
   void StopPendingSteps();
   std::vector<qv::Tween> m_PendingSteps;
+  BoardHost* m_Host = nullptr;
   // The serial of the game over waiting for its capture; 0 none.
   uint32_t m_GameOverPending = 0;
   uint32_t m_GameOverSerial = 0;

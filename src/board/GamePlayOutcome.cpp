@@ -1,18 +1,17 @@
 // The outcomes the board decides for itself: game over and the level win,
 // the continue, the bonus clear and the milestones.
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "ads/GAEvent.h"
 #include "audio/AudioManager.h"
 #include "audio/EffectManager.h"
+#include "board/BoardForTheMission.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MilestoneStage.h"
 #include "board/StackBottom.h"
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -20,33 +19,8 @@
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "skins/ConfigeManager.h"
-#include "ui/ContinuePanel.h"
-#include "ui/GameUIManager.h"
 
 namespace {
-
-// Closing the current panel runs its action once for every panel it closes;
-// the game ends once.
-GameUIManager::Action Once(std::function<void()> action) {
-  auto pending = std::make_shared<std::function<void()>>(std::move(action));
-  return [pending] {
-    if (!*pending) return;
-    auto run = std::move(*pending);
-    *pending = nullptr;
-    run();
-  };
-}
-
-// The result banner goes, then the game-over flow runs.
-void CloseBannerThenGameOver(float delay) {
-  auto gameOver = Once([] { GameManager::Instance()->GameOver(); });
-  GameUIManager& ui = *GameUIManager::Instance();
-  if (!ui.UIState()) {
-    gameOver();  // no banner in this scene to wait for
-    return;
-  }
-  ui.CloseCurrentPanel(std::move(gameOver), delay);
-}
 
 // The lost level's banner stays this long before it closes.
 constexpr float kLostBannerSeconds = 1;
@@ -80,23 +54,23 @@ bool GamePlayManager::CheckGameOver() {
 }
 
 void GamePlayManager::EndAfterGameOver() {
-  GameUIManager& ui = *GameUIManager::Instance();
+  BoardHost& host = Host();
   if (!m_ContinueGame) {
     m_State = GameState::ContinueWait;
-    ui.OpenContinuePanel(nullptr, 0);
+    host.OfferContinue();
     return;
   }
   m_State = GameState::GameOver;
   if (GameDataManager::Instance()->m_GameMode != kLevelMode) {
-    GameManager::Instance()->GameOver();
+    host.GameOver();
     return;
   }
-  ui.OpenWinLosePanel([] { CloseBannerThenGameOver(kLostBannerSeconds); }, 0);
+  host.ShowLevelResult([host = &host] { host->CloseResultThenGameOver(kLostBannerSeconds); });
   AudioManager::Instance()->PlayFailAudio(nullptr, 0, *this);
 }
 
 bool GamePlayManager::checkGameWin() {
-  if (GameWin || !GameLevelManger::Instance()->CheckGameWin()) return GameWin;
+  if (GameWin || !GameLevelManger::Instance()->CheckGameWin(BoardForTheMission(*this))) return GameWin;
   GameDataManager& data = *GameDataManager::Instance();
   if (data.m_GameLevel == data.m_LevelUnlock) GAEvent::Instance()->ProcessSuccessGame(data.m_GameLevel);
   m_State = GameState::GameOver;
@@ -107,23 +81,22 @@ bool GamePlayManager::checkGameWin() {
   data.UnlockNextLevel();
   ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this)] {
     if (!board || !board->GameWin) return;  // a rebuild in the meantime dropped the win
-    GameUIManager::Instance()->OpenWinLosePanel(nullptr, 0);
+    board->Host().ShowLevelResult(nullptr);
     // The fireworks follow the win sound; their end closes the banner.
     AudioManager::Instance()->PlayWinAudio(
         [board] {
           if (!board || !board->GameWin) return;
-          board->KeepPending(
-              EffectManager::Instance()->PlayFireworksDisplay([] { CloseBannerThenGameOver(0); }));
+          board->KeepPending(EffectManager::Instance()->PlayFireworksDisplay(
+              [host = &board->Host()] { host->CloseResultThenGameOver(0); }));
         },
         0, *board);
   });
   return true;
 }
 
-void GamePlayManager::ContinueGame() {
+void GamePlayManager::ContinueGame(bool usesUpTheContinue) {
   if (qv::GameObject* danger = m_NoticeDanger.get()) danger->SetActive(false);
-  // A revive paid with coins leaves the continue of this game unused.
-  if (ContinuePanel::m_ReviveTimes == 0) m_ContinueGame = true;
+  if (usesUpTheContinue) m_ContinueGame = true;
   m_DownValue = 0;
   After(ClearPlans::kContinueWaitSeconds, [this] {
     DropDeadBricks();
@@ -158,7 +131,7 @@ void GamePlayManager::SinkOut(const ClearPlan& plan) {
 }
 
 void GamePlayManager::ResumeAfterClear() {
-  m_State = GameUIManager::Instance()->UIState() ? GameState::Pause : GameState::Tween;
+  m_State = Host().PanelOpen() ? GameState::Pause : GameState::Tween;
 }
 
 void GamePlayManager::After(float seconds, std::function<void()> step) {
@@ -196,12 +169,10 @@ void GamePlayManager::openAchievement(int num) {
   const std::optional<MilestoneStage::Milestone> due = MilestoneStage::Due(data.m_isOpenAchieve, num);
   if (!due) return;
   data.m_isOpenAchieve = due->m_NewStage;
-  GameUIManager& ui = *GameUIManager::Instance();
-  // The sheet's "You have achieved {0}" in the player's language.
-  ui.SetAchievementText(Localization::Instance()->GetLable("milestone.tip", std::to_string(due->m_Value), 0),
-                        due->m_Value);
   m_State = GameState::Pause;
-  ui.OpenAchievementPanel([num] { GAEvent::Instance()->Middle_All(num); }, 0);
+  // The sheet's "You have achieved {0}" in the player's language.
+  Host().ShowMilestone(Localization::Instance()->GetLable("milestone.tip", std::to_string(due->m_Value), 0),
+                       due->m_Value, [num] { GAEvent::Instance()->Middle_All(num); });
 }
 
 void GamePlayManager::gaProcessBigNumCount(int num) {

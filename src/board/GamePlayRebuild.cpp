@@ -12,6 +12,7 @@
 #include "board/NextValueDraw.h"
 #include "board/SiteFactoryManager.h"
 #include "board/TextTweener.h"
+#include "board/ValueIcon.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
@@ -113,6 +114,9 @@ void GamePlayManager::RefreshInitInfo() {
     if (qv::Text* best = m_MaxScoreText.get()) best->text = std::to_string(m_MaxScore);
   } else if (mode == kLevelMode) {
     const GameLevelManger& level = *GameLevelManger::Instance();
+    if (qv::Image* icon = m_MissionTypeImage.get()) {
+      icon->sprite = ConfigeManager::Instance()->GetMissionTypeSprite(static_cast<int>(level.m_CurMission));
+    }
     SetActive(m_LevelUI, true);
     SetActive(m_MissionType, true);
     SetActive(m_ClassicUI, false);
@@ -127,14 +131,14 @@ void GamePlayManager::RefreshInitInfo() {
     } else if (level.m_CurMission == Missiontype::Existnum || level.m_CurMission == Missiontype::Mergenum) {
       if (const auto first = level.FirstMission()) {
         const auto [value, count] = *first;
-        if (qv::SpritePtr icon = ConfigeManager::Instance()->GetValueIcon(value)) numberImage->sprite = icon;
+        if (qv::SpritePtr icon = ValueIcon(value)) numberImage->sprite = icon;
         counter->text = std::to_string(count);
       }
     } else if (level.m_CurMission == Missiontype::Position) {
       int markers = 0;
       for (const auto& [cell, target] : level.m_MissionData) {
         if (target == 0) continue;
-        if (qv::SpritePtr icon = ConfigeManager::Instance()->GetValueIcon(target)) numberImage->sprite = icon;
+        if (qv::SpritePtr icon = ValueIcon(target)) numberImage->sprite = icon;
         SiteFactoryManager::Instance()->CreateSite(cell % 5, cell / 5);
         ++markers;
       }

@@ -2,7 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "skins/ConfigeManager.h"
+#include "board/ValueIcon.h"
 
 void Next::OnCreate() {
   gameObject().SetLocalPosition({0, kRowY});
@@ -13,7 +13,7 @@ void Next::Init(int index, int value) {
   m_Index = index;
   m_Value = value;
   if (qv::Image* image = m_Image.get()) {
-    image->sprite = ConfigeManager::Instance()->GetValueIcon(value);
+    image->sprite = ValueIcon(value);
     if (auto* rect = image->gameObject().GetComponent<qv::RectTransform>()) rect->size = {kCellSize, kCellSize};
   }
   gameObject().SetLocalPosition({static_cast<float>(index - 2) * kCellSize, kRowY});

@@ -4,15 +4,14 @@
 #include <limits>
 #include <string>
 
-#include "ads/GAEvent.h"
-#include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/DateInteger.h"
 #include "data/GameDataManager.h"
 #include "data/StoredKeys.h"
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
-#include "ui/GameUIManager.h"
 
 namespace {
 
@@ -43,16 +42,13 @@ void GameDataManager::CollectMoney(int getNum) {
   m_getMoney = Earned(m_getMoney, getNum);
 }
 
-void GameDataManager::DoubleMoney() {
-  GamePlayManager& board = *GamePlayManager::Instance();
-  const int earned = board.GetMoney;
-  if (earned < 0) {
-    LogError("DoubleMoney the game's coins are below 0: " + std::to_string(earned));
-    return;
+std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
+  if (gameCoins < 0) {
+    LogError("DoubleMoney the game's coins are below 0: " + std::to_string(gameCoins));
+    return std::nullopt;
   }
-  m_Money = Earned(m_Money, earned);
-  board.GetMoney = Earned(board.GetMoney, earned);
-  GameUIManager::Instance()->ShowGameOverMoneyAnim(true, earned);
+  m_Money = Earned(m_Money, gameCoins);
+  return Earned(gameCoins, gameCoins);
 }
 
 bool GameDataManager::SpendMoney(int price) {
@@ -111,8 +107,14 @@ void GameDataManager::refreshDataEveryday() {
   if (RefreshDay()) StoreIntAtOnce(StoredKeys::C_GAMEDAY, m_GameDay);
 }
 
+std::optional<qv::DateTime> GameDataManager::GetUTC() {
+  qv::Scene* scene = qv::Scene::Current();
+  if (!scene) return std::nullopt;
+  return scene->engine().wallClock.NowUtc();
+}
+
 bool GameDataManager::RefreshDay() {
-  const auto now = GAEvent::GetUTC();
+  const auto now = GetUTC();
   if (!now) return false;
   const int today = ToDateInteger(*now);
   const bool firstDaySet = m_GameDay == 0;
@@ -139,7 +141,7 @@ bool GameDataManager::RefreshDay() {
 
 int GameDataManager::GameDay() {
   int last = m_Day;
-  if (const auto now = GAEvent::GetUTC()) {
+  if (const auto now = GetUTC()) {
     last = ToDateInteger(*now);
     if (m_GameDay == 0) m_GameDay = last;
   }

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/GAEvent.h"
-#include "audio/AudioManager.h"
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
 #include "data/GameLevelManger.h"
@@ -52,7 +50,12 @@ void GameDataManager::Load() {
   LoadProgress();
   refreshDataEveryday();
   if (m_GALoginState == 0) {
-    GAEvent::Instance()->EventLogin(GameDay());
+    const int day = GameDay();
+    if (m_ReportLoginDay) {
+      m_ReportLoginDay(day);
+    } else {
+      LogError("Load no login report is installed: login day " + std::to_string(day) + " goes unreported");
+    }
     m_GALoginState = 1;
   }
 
@@ -329,7 +332,6 @@ void GameDataManager::SetNewGamer(bool newGamer) {
 void GameDataManager::AudioState(bool state) {
   m_Audio = state;
   StoreIntAtOnce(C_AUDIO, state ? 1 : 0);
-  AudioManager::Instance()->RefreshMusic();
 }
 
 void GameDataManager::PhoneShakeState(bool state) {

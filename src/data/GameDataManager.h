@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "data/BoardSnapshot.h"
 #include "data/StoredKeys.h"
 #include "data/ValuePer.h"
+#include "platform/time/WallClock.h"
 #include "skins/SkinType.h"
 
 namespace qv {
@@ -93,6 +96,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // commits through it). It must outlive this manager.
   void UseStore(qv::PreferenceStore& store) { m_Store = &store; }
 
+  // The analytics line of a login day, sent as Load runs; the game flow
+  // installs it at start-up (the analytics sit above the player data). Not
+  // installed, the day goes unreported with an error line.
+  std::function<void(int day)> m_ReportLoginDay;
+
   // Every catalogue skin enters the ownership map (owned when free); then Load.
   void Init() override;
   void Load();
@@ -116,8 +124,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void GAFirstTouch();
 
   // The switches, stored at once: a setting changed on the home screen must
-  // survive the app being closed before the next save. The music starts or
-  // stops at once; every sound effect reads the switch when it plays.
+  // survive the app being closed before the next save. The game flow starts
+  // or stops the music; every sound effect reads the switch when it plays.
   void AudioState(bool state);
   void PhoneShakeState(bool state);
 
@@ -163,9 +171,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // amount: earning takes amounts of at least 0, spending is checked.
   void AddMoney(int value);
   void CollectMoney(int getNum);
-  // The doubling video's reward: the board's coins of this game are paid once
-  // more and counted twice in it, and the coin burst shows them arrive.
-  void DoubleMoney();
+  // The doubling video's reward: the coins this game earned (the board's
+  // count, handed in) are paid once more. Returns the game's count doubled,
+  // for the board to take (the game flow's half, with the coins shown
+  // arriving); nothing, with an error line, for a count below 0.
+  std::optional<int> DoubleMoney(int gameCoins);
   // Takes price coins when price > 0 and the balance covers it; the paid
   // unlock of level mode spends LevelModeUnlockMoney this way.
   bool SpendMoney(int price);
@@ -200,9 +210,13 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void SelectLevel(int num);
   void ComingNextLevel();
   void UnlockNextLevel();
-  // Hands the level GameLevelManger prepared to the board data.
-  void InitCurLevelData();
-  void SetDownSpeed(int speedLevel);
+  // Hands the level GameLevelManger prepared to the board data. Returns what
+  // SetDownSpeed returned for the level's speed (nothing when it did not run).
+  [[nodiscard]] std::optional<bool> InitCurLevelData();
+  // Raises the stack's creep to the speed level's; a slower level leaves it.
+  // When it rose: whether it leapt a step (the caller arms the board's
+  // speed-up banner then); nothing when it did not.
+  [[nodiscard]] std::optional<bool> SetDownSpeed(int speedLevel);
   void SetLevelCourse();
   bool IsLevelCourse() const { return false; }
   // Start-up step that GameLevelManger.initGameLevelData runs once its table
@@ -213,6 +227,9 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
   // The store the player data lives in (the engine's unless a test gave one).
   qv::PreferenceStore& Prefs() const;
+  // The current UTC date-time from the engine's wall clock; nothing while
+  // there is no scene ("no date").
+  static std::optional<qv::DateTime> GetUTC();
 
  private:
   void StoreIntAtOnce(std::string_view key, int value) const;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
 #include "data/GameDataManager.h"
@@ -88,19 +87,19 @@ void GameDataManager::UnlockNextLevel() {
   StoreIntAtOnce(StoredKeys::C_HARDUNLOCK, m_LevelUnlock);
 }
 
-void GameDataManager::InitCurLevelData() {
+std::optional<bool> GameDataManager::InitCurLevelData() {
   GameLevelManger* levels = GameLevelManger::Instance();
   if (levels->m_CurValuePercent.empty()) {
     LogError("GameDataManager.InitCurLevelData param list is error,value=" + WeightsText(levels->m_CurValuePercent));
-    return;
+    return std::nullopt;
   }
   if (levels->m_CurBricksDic.empty()) {
     LogError("GameDataManager.InitCurLevelData param dic is error,value=" + ColumnsText(levels->m_CurBricksDic));
-    return;
+    return std::nullopt;
   }
   if (levels->m_CurOverTime < 0) {
     LogError("GameDataManager.InitCurLevelData param time is error,value=" + std::to_string(levels->m_CurOverTime));
-    return;
+    return std::nullopt;
   }
   m_ValueList = levels->m_CurValuePercent;
   m_BricksInfo.clear();
@@ -109,22 +108,23 @@ void GameDataManager::InitCurLevelData() {
     m_BrickCount += 1;
   }
   m_GamingTime = levels->m_CurOverTime;
-  SetDownSpeed(levels->m_CurSpeedLevel);
+  const std::optional<bool> rise = SetDownSpeed(levels->m_CurSpeedLevel);
   levels->m_courseProcess = m_LevelCourseStep;
+  return rise;
 }
 
-void GameDataManager::SetDownSpeed(int speedLevel) {
+std::optional<bool> GameDataManager::SetDownSpeed(int speedLevel) {
   const auto factor = SpeedFactor(speedLevel);
   if (!factor) {
     LogError("SetDownSpeed speedLevel overflow, value = " + std::to_string(speedLevel));
-    return;
+    return std::nullopt;
   }
   const float target = *factor * m_DownSpeedDef;
-  if (m_DownSpeed >= target || ApproximatelyEqual(m_DownSpeed, target)) return;
+  if (m_DownSpeed >= target || ApproximatelyEqual(m_DownSpeed, target)) return std::nullopt;
   const bool jump = (*factor == SpeedChangeScale1 && ApproximatelyEqual(m_DownSpeed, m_DownSpeedDef)) ||
                     (*factor == SpeedChangeScale2 && m_DownSpeed <= m_DownSpeedDef * SpeedChangeScale);
-  GamePlayManager::Instance()->SetLevelUpContent(jump);
   m_DownSpeed = target;
+  return jump;
 }
 
 void GameDataManager::SetLevelCourse() {

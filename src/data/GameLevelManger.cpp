@@ -3,14 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "board/Brick.h"
-#include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "data/LevelTable.h"
 #include "data/LevelText.h"
-#include "skins/ConfigeManager.h"
 
 namespace {
 
@@ -65,10 +62,6 @@ void GameLevelManger::RefreshLevelData(int levelNum) {
     m_CurValuePercent.emplace_back(value, level.WeightOf(value));
   }
 
-  if (qv::Image* icon = GamePlayManager::Instance()->m_MissionTypeImage.get()) {
-    icon->sprite = ConfigeManager::Instance()->GetMissionTypeSprite(static_cast<int>(level.type));
-  }
-
   m_CurBricksDic.clear();
   if (level.Picture.empty()) {
     LogError("RefreshLevelData json data Picture error,value =" + level.Picture);
@@ -114,45 +107,36 @@ std::optional<std::pair<int, int>> GameLevelManger::FirstMission() const {
   return std::nullopt;
 }
 
-bool GameLevelManger::CheckGameWin() const {
+bool GameLevelManger::CheckGameWin(const MissionBoard& board) const {
   if (GameDataManager::Instance()->m_GameMode != kLevelMode) return false;
   switch (m_CurMission) {
-    case Missiontype::Position: return PositionsMet();
-    case Missiontype::Mergenum: return MergeCountsMet();
-    case Missiontype::Existnum: return BrickCountsMet();
+    case Missiontype::Position: return PositionsMet(board);
+    case Missiontype::Mergenum: return MergeCountsMet(board);
+    case Missiontype::Existnum: return BrickCountsMet(board);
   }
   return true;  // a level without a mission is won at the first check
 }
 
-bool GameLevelManger::PositionsMet() const {
-  const auto& board = GamePlayManager::Instance()->m_BricksDic;
+bool GameLevelManger::PositionsMet(const MissionBoard& board) const {
   for (const auto& [cell, target] : m_MissionData) {
     if (target == 0) continue;
-    const auto column = board.find(cell % kLevelColumns);
-    const size_t row = static_cast<size_t>(cell / kLevelColumns);
-    if (column == board.end() || column->second.size() <= row) return false;
-    const Brick* brick = column->second[row].get();
-    if (!brick || brick->m_Number != target) return false;
+    if (board.ValueAt(cell % kLevelColumns, static_cast<size_t>(cell / kLevelColumns)) != target) return false;
   }
   return true;
 }
 
-bool GameLevelManger::MergeCountsMet() const {
-  const auto& merged = GamePlayManager::Instance()->m_BrickNumDic;
+bool GameLevelManger::MergeCountsMet(const MissionBoard& board) const {
   for (int value = kSmallestValue; value <= kLargestValue; value *= 2) {
     const auto wanted = m_MissionData.find(value);
-    if (wanted == m_MissionData.end()) continue;
-    const auto made = merged.find(value);
-    if ((made == merged.end() ? 0 : made->second) < wanted->second) return false;
+    if (wanted != m_MissionData.end() && board.MergedCount(value) < wanted->second) return false;
   }
   return true;
 }
 
-bool GameLevelManger::BrickCountsMet() const {
-  const GamePlayManager* board = GamePlayManager::Instance();
+bool GameLevelManger::BrickCountsMet(const MissionBoard& board) const {
   for (int value = kSmallestValue; value <= kLargestValue; value *= 2) {
     const auto wanted = m_MissionData.find(value);
-    if (wanted != m_MissionData.end() && board->GetMapNumCount(value) < wanted->second) return false;
+    if (wanted != m_MissionData.end() && board.CountOnBoard(value) < wanted->second) return false;
   }
   return true;
 }

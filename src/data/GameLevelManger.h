@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "data/MissionBoard.h"
 #include "data/Missiontype.h"
 #include "data/ShootLevel.h"
 #include "data/ValuePer.h"
@@ -48,14 +49,15 @@ class GameLevelManger : public Toolkit::MonoSingleton<GameLevelManger> {
   // Prepares level levelNum for the board. A failure writes its error line
   // and keeps what the steps before it left.
   void RefreshLevelData(int levelNum);
-  // Whether the prepared level's mission is met; always false outside level mode.
-  bool CheckGameWin() const;
+  // Whether the prepared level's mission is met on the board; always false
+  // outside level mode.
+  bool CheckGameWin(const MissionBoard& board) const;
   // No scripted block value in levels.
   int NextCourseNumber() const { return -1; }
 
  private:
-  bool PositionsMet() const;
-  bool MergeCountsMet() const;
-  bool BrickCountsMet() const;
+  bool PositionsMet(const MissionBoard& board) const;
+  bool MergeCountsMet(const MissionBoard& board) const;
+  bool BrickCountsMet(const MissionBoard& board) const;
   void LogError(const std::string& text) const;
 };

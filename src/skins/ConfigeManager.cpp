@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/DebugManager.h"
-#include "data/GameDataManager.h"
 #include "platform/Engine.h"
 
 void ConfigeManager::Init() {
@@ -29,8 +28,7 @@ SkinInfo* ConfigeManager::Find(SkinType type) {
   return const_cast<SkinInfo*>(static_cast<const ConfigeManager&>(*this).Find(type));
 }
 
-qv::SpritePtr ConfigeManager::GetValueIcon(int value) {
-  const SkinType current = GameDataManager::Instance()->UseSkinType();
+qv::SpritePtr ConfigeManager::GetValueIcon(SkinType current, int value) {
   SkinInfo* skin = Find(current);
   if (!skin) {
     DebugManager::Instance()->LogError("ConfigeManager.GetValueIcon error unkown type: " +
@@ -50,8 +48,8 @@ qv::SpritePtr ConfigeManager::GetValueIcon(int value) {
   return sprite;
 }
 
-qv::SpritePtr ConfigeManager::GetSpriteByName(const std::string& name) {
-  SkinInfo* skin = Find(GameDataManager::Instance()->UseSkinType());
+qv::SpritePtr ConfigeManager::GetSpriteByName(SkinType current, const std::string& name) {
+  SkinInfo* skin = Find(current);
   return skin ? skin->GetSpriteByName(engine().resources(), name) : nullptr;
 }
 

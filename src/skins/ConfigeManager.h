@@ -28,12 +28,13 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   SkinInfo* Find(SkinType type);
   const SkinInfo* Find(SkinType type) const;
 
-  // The picture of a block value in the current skin (else in its fallback
-  // skin), cached in the current skin's entry.
-  qv::SpritePtr GetValueIcon(int value);
-  // The current skin's replacement for an interface picture; none when the
-  // skin has no such picture or is not in the catalogue.
-  qv::SpritePtr GetSpriteByName(const std::string& name);
+  // The picture of a block value in the skin (else in its fallback skin),
+  // cached in the skin's entry. The caller names the skin that is on (the
+  // player data keeps it: the catalogue sits below the data).
+  qv::SpritePtr GetValueIcon(SkinType skin, int value);
+  // The skin's replacement for an interface picture; none when the skin has
+  // no such picture or is not in the catalogue.
+  qv::SpritePtr GetSpriteByName(SkinType skin, const std::string& name);
   // "ui/MissionType/type{n}", loaded on every call.
   qv::SpritePtr GetMissionTypeSprite(int missionType);
 

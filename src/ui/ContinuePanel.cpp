@@ -5,7 +5,7 @@
 
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
+#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "ui/SetShown.h"
@@ -30,7 +30,7 @@ void ContinuePanel::ReviveByMoney() {
   }
   m_ReviveTimes = 1;
   GamePlayManager::Instance()->RefreshCoins();
-  GameManager::Instance()->ContinueGame();
+  GameUIManager::Instance()->Flow().ContinueGame();
 }
 
 void ContinuePanel::OnEnable() {
@@ -48,7 +48,7 @@ void ContinuePanel::OnFrame() {
     m_ShowTimer = false;
     SetFill(0);
     m_ReviveTimes = 0;
-    GameManager::Instance()->ContinueToGameOver();
+    GameUIManager::Instance()->Flow().ContinueToGameOver();
     return;
   }
   m_Timer -= engine().clock.deltaTime();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SceneShared.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -11,8 +12,9 @@
 class ContinuePanel : public GameShow {
  public:
   // 1 after a coin revive until the next offer's video, give-up or timeout:
-  // the coin revive is offered only while it is 0. Shared by every instance.
-  inline static int m_ReviveTimes = 0;
+  // the coin revive is offered only while it is 0. Shared by every instance,
+  // back to 0 with a new scene.
+  inline static SceneShared<int> m_ReviveTimes{0};
 
   // The countdown's length when the scene sets none that can run.
   static constexpr float kDefaultWaitTime = 5;

@@ -5,7 +5,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -106,7 +106,7 @@ void GameOverPanel::UnlockSkin(SkinType type) {
 
 void GameOverPanel::OnClickGameOverDoubleMoney() {
   SetShown(m_DoubleMoney, false);
-  GameManager::Instance()->ShowVideo(GAEvent::EAdName::doubleVideo);
+  GameUIManager::Instance()->Flow().ShowVideo(GAEvent::EAdName::doubleVideo);
 }
 
 void GameOverPanel::NumAnim(bool isDouble, int num) {

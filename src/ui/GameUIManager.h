@@ -14,6 +14,7 @@
 #include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
+#include "ui/GameFlow.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
 #include "ui/GradePanel.h"
@@ -72,6 +73,10 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // Starts the panels hidden; the cover and the loading dots are left as
   // the scene has them.
   void Init() override;
+  // The game flow the panels' buttons reach; the stand-in that reports each
+  // call as an error until the flow installs its own at start-up.
+  void SetFlow(GameFlow* flow) { m_Flow = flow; }
+  GameFlow& Flow() const { return m_Flow ? *m_Flow : GameFlow::Missing(); }
 
   void OpenHomePanel(Action callBack, float dealy);
   void OpenGameOverPanel(Action callBack, float dealy);
@@ -155,4 +160,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
  protected:
   // The level-mode time display.
   void OnFrame() override;
+
+ private:
+  GameFlow* m_Flow = nullptr;
 };

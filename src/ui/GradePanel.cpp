@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-#include "core/GameManager.h"
+#include "data/GameDataManager.h"
+#include "ui/GameUIManager.h"
 #include "skins/ConfigeManager.h"
 
 namespace {
@@ -13,7 +14,8 @@ constexpr int kAllStars = 5;
 // its picture, which a skin replaces as it replaces every image's.
 qv::SpritePtr InCurrentSkin(const qv::SpritePtr& star) {
   if (!star) return star;
-  qv::SpritePtr skinned = ConfigeManager::Instance()->GetSpriteByName(star->name);
+  qv::SpritePtr skinned =
+      ConfigeManager::Instance()->GetSpriteByName(GameDataManager::Instance()->UseSkinType(), star->name);
   return skinned ? skinned : star;
 }
 
@@ -31,9 +33,9 @@ void GradePanel::ChooseStar(int count) {
   for (size_t i = 0; i < m_Stars.size(); ++i) {
     if (qv::Image* star = m_Stars[i].get()) star->sprite = static_cast<int>(i) < count ? lit : unlit;
   }
-  GameManager::Instance()->GradeGame(count);
+  GameUIManager::Instance()->Flow().GradeGame(count);
 }
 
-void GradePanel::GradeIt() { GameManager::Instance()->GradeGame(m_StarCount); }
+void GradePanel::GradeIt() { GameUIManager::Instance()->Flow().GradeGame(m_StarCount); }
 
 void GradePanel::GradeLater() { Close(nullptr, 0); }

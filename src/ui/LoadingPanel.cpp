@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "ui/GameUIManager.h"
 
@@ -58,6 +57,6 @@ void LoadingPanel::OnFrame() {
   // reopened later is already full: it closes again without a second report.
   if (m_Time > kFullBar && UIState) {
     Close(nullptr, 0);
-    if (!std::exchange(m_ReportedLoaded, true)) GameManager::Instance()->isLoaded = true;
+    if (!std::exchange(m_ReportedLoaded, true)) GameUIManager::Instance()->Flow().LoadFinished();
   }
 }

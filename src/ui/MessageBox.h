@@ -6,6 +6,7 @@
 
 #include "board/GamePlayManager.h"
 #include "board/TextTweener.h"
+#include "core/SceneShared.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -45,8 +46,8 @@ class MessageBox : public GameShow {
 
   // How far the level-1 help has led into the level tutorial, shared by all:
   // 0 not yet, 1 the mission banner was played from the help, 2 the tutorial
-  // was stopped.
-  static inline int HaveOpen = 0;
+  // was stopped. Back to 0 with a new scene.
+  static inline SceneShared<int> HaveOpen{0};
 
   // Called by the router before opening: the dialog flies to and from the
   // help button for Help and drops in from just above the middle otherwise.

@@ -1,4 +1,6 @@
 // The router's handlers of buttons that belong to no panel's own class.
+#include <optional>
+
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
@@ -10,8 +12,8 @@ void GameUIManager::OnClickNextLevel() {
   data.ComingNextLevel();
   data.SelectLevel(data.GameLevel());
   GameLevelManger::Instance()->RefreshLevelData(data.GameLevel());
-  data.InitCurLevelData();
   GamePlayManager& board = *GamePlayManager::Instance();
+  if (const std::optional<bool> speedRise = data.InitCurLevelData()) board.SetLevelUpContent(*speedRise);
   board.Show();
   board.RefreshInitInfo();
   CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);

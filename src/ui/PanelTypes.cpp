@@ -18,10 +18,12 @@
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/MoneyAnimManager.h"
 #include "ui/PausePanel.h"
 #include "ui/PopPanel.h"
 #include "ui/RedHit.h"
 #include "ui/SettingBtns.h"
+#include "ui/Skin.h"
 #include "ui/WinLosePanel.h"
 
 namespace {
@@ -44,6 +46,14 @@ template <auto Field, auto Method>
 void RegisterButton(qv::Handlers& handlers, const char* name) {
   handlers.Register(name, [] {
     if (auto* panel = (GameUIManager::Instance()->*Field).get()) (panel->*Method)();
+  });
+}
+
+// A store item's button acts on the item it belongs to.
+template <void (Skin::*Method)()>
+void RegisterItemButton(qv::Handlers& handlers, const char* name) {
+  handlers.RegisterOnButton(name, [](qv::GameObject& button) {
+    if (Skin* item = StoreItemOf(button)) (item->*Method)();
   });
 }
 
@@ -227,6 +237,29 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_CoinImage", &GameUIManager::m_CoinImage)
       .Field("m_gameTime", &GameUIManager::m_gameTime)
       .Field("m_MissionRoot", &GameUIManager::m_MissionRoot);
+  types.Register<Skin>("Skin")
+      .Field("m_Image", &Skin::m_Image)
+      .Field("m_UseBtn", &Skin::m_UseBtn)
+      .Field("m_Use", &Skin::m_Use)
+      .Field("m_Unlock", &Skin::m_Unlock)
+      .Field("m_Price", &Skin::m_Price)
+      .Field("m_Type", &Skin::m_Type)
+      .Field("m_Red", &Skin::m_Red)
+      .Field("m_UseText", &Skin::m_UseText)
+      .Field("m_SkinPrice", &Skin::m_SkinPrice);
+  types.Register<MoneyAnimManager>("MoneyAnimManager")
+      .Field("Duration", &MoneyAnimManager::Duration)
+      .Field("startPos", &MoneyAnimManager::startPos)
+      .Field("endPos", &MoneyAnimManager::endPos)
+      .Field("allStartPos", &MoneyAnimManager::allStartPos)
+      .Field("allEndPos", &MoneyAnimManager::allEndPos)
+      .Field("homeStartPos", &MoneyAnimManager::homeStartPos)
+      .Field("homeEndPos", &MoneyAnimManager::homeEndPos)
+      .Field("inEase", &MoneyAnimManager::inEase)
+      .Field("outEase", &MoneyAnimManager::outEase)
+      .Field("m_GetMoney", &MoneyAnimManager::m_GetMoney)
+      .Field("m_Money", &MoneyAnimManager::m_Money)
+      .Field("m_HomeMoney", &MoneyAnimManager::m_HomeMoney);
 }
 
 void RegisterPanelHandlers(qv::Handlers& handlers) {
@@ -275,4 +308,6 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
     }
     if (settings) settings->Setting();
   });
+  RegisterItemButton<&Skin::UseSkin>(handlers, "Skin.UseSkin");
+  RegisterItemButton<&Skin::UnlockSkin>(handlers, "Skin.UnlockSkin");
 }

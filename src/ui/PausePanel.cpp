@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "ui/SetShown.h"
@@ -32,23 +32,23 @@ void PausePanel::RefreshSoundButtons() {
   SetShown(m_Audio, audio);
 }
 
-void PausePanel::Continue() { GameManager::Instance()->PauseContinue(); }
+void PausePanel::Continue() { GameUIManager::Instance()->Flow().PauseContinue(); }
 
-void PausePanel::Restart() { GameManager::Instance()->GameRestart(); }
+void PausePanel::Restart() { GameUIManager::Instance()->Flow().GameRestart(); }
 
 // Later: the interstitial asked for after going home (the ad layer).
-void PausePanel::Home() { GameManager::Instance()->PuaseHome(); }
+void PausePanel::Home() { GameUIManager::Instance()->Flow().PuaseHome(); }
 
-void PausePanel::Rank() { GameManager::Instance()->PauseRank(); }
+void PausePanel::Rank() { GameUIManager::Instance()->Flow().PauseRank(); }
 
 void PausePanel::GameAudio() {
-  GameManager::Instance()->GameAudio();
+  GameUIManager::Instance()->Flow().GameAudio();
   SetShown(m_Audio, true);
   SetShown(m_NOAudio, false);
 }
 
 void PausePanel::GameNoAudio() {
-  GameManager::Instance()->GameNoAudio();
+  GameUIManager::Instance()->Flow().GameNoAudio();
   SetShown(m_NOAudio, true);
   SetShown(m_Audio, false);
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "ui/GameUIManager.h"
 
-void PopPanel::Home() { GameManager::Instance()->PopGameHome(); }
+void PopPanel::Home() { GameUIManager::Instance()->Flow().PopGameHome(); }
 
-void PopPanel::Continue() { GameManager::Instance()->PopContinueGame(); }
+void PopPanel::Continue() { GameUIManager::Instance()->Flow().PopContinueGame(); }
 
-void PopPanel::NewGame() { GameManager::Instance()->PopNewGame(); }
+void PopPanel::NewGame() { GameUIManager::Instance()->Flow().PopNewGame(); }
 
 void PopPanel::OnEnable() {
   if (qv::Text* score = scoreText.get()) score->text = std::to_string(GamePlayManager::Instance()->m_Score);

@@ -14,7 +14,7 @@
 #include "board/ScoreTweener.h"
 #include "board/SiteFactoryManager.h"
 #include "board/TextTweener.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "platform/render/ParticleBurst.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"

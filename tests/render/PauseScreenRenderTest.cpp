@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "platform/render/Renderer.h"
 #include "render/RenderFixture.h"

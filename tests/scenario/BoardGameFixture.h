@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/Brick.h"
@@ -61,7 +62,7 @@ class BoardGameFixture : public ::testing::Test {
     data.SelectLevel(level);
     GameLevelManger::Instance()->RefreshLevelData(level);
     data.GameModeInit(kLevelMode);
-    data.InitCurLevelData();
+    if (const std::optional<bool> speedRise = data.InitCurLevelData()) board_->SetLevelUpContent(*speedRise);
     board_->RefreshInitInfo();
     board_->GameStartForWait();
     driver_->RunSeconds(4);

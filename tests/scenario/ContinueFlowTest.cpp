@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "skins/ConfigeManager.h"
 #include "support/GameDriver.h"
@@ -35,7 +35,6 @@ class ContinueFlowTest : public ::testing::Test {
     board_ = GamePlayManager::Instance();
     ui_ = GameUIManager::Instance();
     for (int i = 0; i < 60 * 10 && board_->State() != State::StartWait; ++i) driver_->RunFrames(1);
-    ContinuePanel::m_ReviveTimes = 0;
   }
 
   // The offer as the board makes it when the stack has crept too low.

@@ -27,7 +27,6 @@ constexpr const char* kTimerGlow = "Canvas/Panels/Continue/Dialog/Timer/Glow";
 class ContinueOfferTest : public ::testing::Test {
  protected:
   void Start(int money, int reviveTimes = 0) {
-    ContinuePanel::m_ReviveTimes = reviveTimes;
     DriverOptions options;
     options.startMode = 0;
     options.storedData = [money](qv::PreferenceStore& prefs) {
@@ -38,11 +37,11 @@ class ContinueOfferTest : public ::testing::Test {
     };
     driver_.emplace(options);
     ASSERT_TRUE(driver_->booted());
+    ContinuePanel::m_ReviveTimes = reviveTimes;
     ASSERT_EQ(driver_->Play("settle\nshoot 4\nsettle"), "");
     ASSERT_TRUE(Panel().UIState) << "the game over offers the continue";
     ASSERT_EQ(GamePlayManager::Instance()->State(), State::ContinueWait);
   }
-  ~ContinueOfferTest() override { ContinuePanel::m_ReviveTimes = 0; }
 
   bool Shown(const char* path) {
     qv::GameObject* object = driver_->Find(path);

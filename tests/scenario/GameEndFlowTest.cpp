@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "platform/device/Device.h"

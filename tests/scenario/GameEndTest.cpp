@@ -10,7 +10,7 @@
 #include "audio/EffectManager.h"
 #include "board/Brick.h"
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -41,7 +41,6 @@ class GameEndTest : public BoardGameFixture {
         },
         true, mode);
     ui_ = GameUIManager::Instance();
-    ContinuePanel::m_ReviveTimes = 0;
   }
 
   // The stack stands this far down, as if it had crept there.
@@ -241,7 +240,7 @@ struct ClearCase {
 };
 const ClearCase kClears[] = {
     {"the bonus clear", [](GamePlayManager& board) { board.ToBouns(); }, 0},
-    {"the continue", [](GamePlayManager& board) { board.ContinueGame(); }, 3},
+    {"the continue", [](GamePlayManager& board) { board.ContinueGame(true); }, 3},
 };
 
 TEST_F(GameEndTest, AClearEndingUnderAnOpenPanelLeavesTheBoardPausedForThatPanelsFlow) {

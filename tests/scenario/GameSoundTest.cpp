@@ -9,6 +9,7 @@
 
 #include "audio/AudioManager.h"
 #include "board/Next.h"
+#include "flow/GameManager.h"
 #include "platform/sound/Audio.h"
 #include "scenario/BoardGameFixture.h"
 
@@ -75,14 +76,14 @@ TEST_F(GameSoundTest, TurningTheSoundOffDuringPlayStopsTheMusicAndTheNextShotIsS
   });
   Audio& sound = driver_->engine().audio();
   ASSERT_TRUE(sound.musicPlaying());
-  GameDataManager::Instance()->AudioState(false);
+  GameManager::Instance()->GameNoAudio();
   EXPECT_FALSE(sound.musicPlaying());
   const size_t before = sound.clipsPlayed().size();
   board_->m_Next->Init(2, 4);
   Shoot(2);
   RunUntilAiming();
   EXPECT_EQ(sound.clipsPlayed().size(), before);
-  GameDataManager::Instance()->AudioState(true);
+  GameManager::Instance()->GameAudio();
   EXPECT_EQ(sound.music(), AudioManager::Instance()->musicSource);
 }
 

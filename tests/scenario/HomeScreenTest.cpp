@@ -10,7 +10,7 @@
 
 #include "board/GamePlayManager.h"
 #include "board/TextTweener.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/StoredKeys.h"
 #include "platform/sound/Audio.h"

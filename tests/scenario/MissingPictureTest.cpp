@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skins/ConfigeManager.h"
-#include "skins/Skin.h"
+#include "ui/Skin.h"
 #include "skins/SkinType.h"
 #include "support/GameDriver.h"
 #include "ui/GameUIManager.h"

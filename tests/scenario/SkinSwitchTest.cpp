@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/DeveloperSkin.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "platform/resources/Resources.h"

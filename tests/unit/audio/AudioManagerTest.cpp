@@ -92,16 +92,19 @@ TEST_F(AudioManagerTest, AMissingClipOrAnEmptyComboListIsSilentWithoutAnError) {
   EXPECT_THAT(engine_.log.Captured(), IsEmpty());
 }
 
-TEST_F(AudioManagerTest, TheMusicStartsWithTheSwitchOnAndFollowsItAtOnce) {
+TEST_F(AudioManagerTest, TheMusicStartsWithTheSwitchOnAndFollowsItWhenRefreshed) {
   loop_.Step();  // the manager's first frame
   EXPECT_EQ(engine_.audio().music(), "Sounds/music");
 
   data_->AudioState(false);
+  EXPECT_TRUE(engine_.audio().musicPlaying()) << "the game flow refreshes the music, not the switch";
+  audio_->RefreshMusic();
   EXPECT_FALSE(engine_.audio().musicPlaying());
   audio_->PlayMoneyAudio();
   EXPECT_THAT(Played(), IsEmpty()) << "the effects after the switch went off";
 
   data_->AudioState(true);
+  audio_->RefreshMusic();
   EXPECT_EQ(engine_.audio().music(), "Sounds/music");
   audio_->PlayMoneyAudio();
   EXPECT_THAT(Played(), ElementsAre("Sounds/coin"));

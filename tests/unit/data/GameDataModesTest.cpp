@@ -43,11 +43,9 @@ TEST_F(GameDataModesTest, DescentSpeedOnlyRisesAndArmsTheBannerWhenItDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " to level " + std::to_string(c.level));
     data_->m_DownSpeed = c.from;
-    board_->m_isOpenLevelUpTip = false;
     TakeErrors();
-    data_->SetDownSpeed(c.level);
+    EXPECT_EQ(data_->SetDownSpeed(c.level).has_value(), c.armed) << "the speed-up banner is due";
     EXPECT_FLOAT_EQ(data_->m_DownSpeed, c.expected);
-    EXPECT_EQ(board_->m_isOpenLevelUpTip, c.armed);
     EXPECT_EQ(static_cast<int>(TakeErrors().size()), c.errors);
   }
 }
@@ -116,13 +114,12 @@ TEST_F(GameDataModesTest, LevelNumbersStayWithinTheTable) {
 TEST_F(GameDataModesTest, PreparedLevelIsHandedToTheBoardData) {
   PrepareLevel(3);
   data_->m_LevelCourseStep = 2;
-  data_->InitCurLevelData();
+  EXPECT_TRUE(data_->InitCurLevelData().has_value()) << "the level's speed rises: the speed-up banner is due";
   EXPECT_EQ(data_->ValueList(), levels_->m_CurValuePercent);
   EXPECT_EQ(data_->BricksInfo(), levels_->m_CurBricksDic);
   EXPECT_GT(data_->m_BrickCount, 0);
   EXPECT_FLOAT_EQ(data_->m_GamingTime, 90);
   EXPECT_FLOAT_EQ(data_->m_DownSpeed, 3.6f);
-  EXPECT_TRUE(board_->m_isOpenLevelUpTip);
   EXPECT_EQ(levels_->m_courseProcess, 2);
 }
 
@@ -148,7 +145,7 @@ TEST_F(GameDataModesTest, BrokenPreparedLevelChangesNothing) {
     data_->m_BricksInfo = {{1, {64}}};
     data_->m_BrickCount = 0;
     TakeErrors();
-    data_->InitCurLevelData();
+    EXPECT_FALSE(data_->InitCurLevelData().has_value());
     const auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];

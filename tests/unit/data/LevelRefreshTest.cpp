@@ -168,6 +168,9 @@ TEST_F(LevelRefreshTest, PreparesEveryFieldOfTheLevel) {
   EXPECT_EQ(levels->CurMission(), Missiontype::Mergenum);
   EXPECT_EQ(levels->CurReward(), 40);
   EXPECT_EQ(levels->CourseProcess(), 2);
+  // The board shows the mission kind's icon as it is rebuilt for the level.
+  data->m_GameMode = 2;
+  board->RefreshInitInfo();
   ASSERT_NE(board->m_MissionTypeImage->sprite, nullptr);
   EXPECT_EQ(board->m_MissionTypeImage->sprite, skins->GetMissionTypeSprite(2));
 }

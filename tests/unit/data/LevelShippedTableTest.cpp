@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardForTheMission.h"
 #include "data/LevelText.h"
 #include "data/SnapshotText.h"
 #include "unit/data/LevelFixture.h"
@@ -173,7 +174,7 @@ TEST_F(LevelShippedTableTest, EveryLevelIsSoundFairAndWinnable) {
     PlaceBoard(start);
     board->m_BrickNumDic.clear();
     for (int value = 2; value <= 8192; value *= 2) board->m_BrickNumDic[value] = 0;
-    EXPECT_FALSE(levels->CheckGameWin()) << "the level is won before the first shot";
+    EXPECT_FALSE(levels->CheckGameWin(BoardForTheMission(*board))) << "the level is won before the first shot";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardForTheMission.h"
 #include "unit/data/LevelFixture.h"
 
 namespace level_test {
@@ -58,10 +59,10 @@ TEST_F(LevelWinTest, EachMissionKindJudgesTheBoard) {
     board->m_BrickNumDic = c.merges;
 
     data->m_GameMode = 2;
-    EXPECT_EQ(levels->CheckGameWin(), c.won);
+    EXPECT_EQ(levels->CheckGameWin(BoardForTheMission(*board)), c.won);
     for (const int mode : {0, 1}) {
       data->m_GameMode = mode;
-      EXPECT_FALSE(levels->CheckGameWin()) << "outside level mode, mode " << mode;
+      EXPECT_FALSE(levels->CheckGameWin(BoardForTheMission(*board))) << "outside level mode, mode " << mode;
     }
   }
 }
@@ -71,11 +72,11 @@ TEST_F(LevelWinTest, ADestroyedBrickDoesNotHoldItsCell) {
   levels->m_levelData = {{1, Record(1, Missiontype::Position, "2", "64")}};
   levels->RefreshLevelData(1);
   PlaceBoard({{0, {64}}});
-  ASSERT_TRUE(levels->CheckGameWin());
+  ASSERT_TRUE(levels->CheckGameWin(BoardForTheMission(*board)));
 
   scene_->Destroy(board->m_BricksDic[0][0]->gameObject());
   scene_->FlushDestroys();
-  EXPECT_FALSE(levels->CheckGameWin());
+  EXPECT_FALSE(levels->CheckGameWin(BoardForTheMission(*board)));
 }
 
 }  // namespace

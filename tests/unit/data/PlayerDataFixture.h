@@ -35,6 +35,8 @@ class PlayerDataFixture : public EngineFixture {
     managers.AddComponent<GAEvent>();
     data_ = managers.AddComponent<GameDataManager>();
     data_->UseStore(store_);
+    // As the game flow installs it at start-up.
+    data_->m_ReportLoginDay = [](int day) { GAEvent::Instance()->EventLogin(day); };
     PinDay(2024, 3, 10);
     SetLevelCount(30);
   }

@@ -1,4 +1,4 @@
-// The skin catalogue and the pictures of the current skin.
+// The skin catalogue and the pictures of a skin.
 #include <string>
 #include <vector>
 
@@ -23,9 +23,6 @@ class SkinFallbackTest : protected OwnResourceFolder, public PlayerDataFixture {
     // Another skin's pictures under NEON's names, told apart by their paths.
     Copy(built / "UI/Wooden/4.png", "UI/NEON/2.png");
     Copy(built / "UI/Wooden/panel.png", "UI/NEON/bg.png");
-    data_->Init();
-    data_->m_SkinListState[SkinType::NEON] = true;
-    EXPECT_TRUE(data_->UseSkin(SkinType::NEON));
     TakeErrors();
   }
 
@@ -37,8 +34,8 @@ class SkinFallbackTest : protected OwnResourceFolder, public PlayerDataFixture {
 };
 
 TEST_F(SkinFallbackTest, BlockPicturesComeFromTheSkinElseItsFallbackAndAreCachedInTheSkin) {
-  const SpritePtr own = skins_->GetValueIcon(2);
-  const SpritePtr borrowed = skins_->GetValueIcon(4096);
+  const SpritePtr own = skins_->GetValueIcon(SkinType::NEON, 2);
+  const SpritePtr borrowed = skins_->GetValueIcon(SkinType::NEON, 4096);
   ASSERT_NE(own, nullptr);
   ASSERT_NE(borrowed, nullptr);
   EXPECT_EQ(own->path, "UI/NEON/2");
@@ -51,15 +48,15 @@ TEST_F(SkinFallbackTest, BlockPicturesComeFromTheSkinElseItsFallbackAndAreCached
 }
 
 TEST_F(SkinFallbackTest, InterfacePicturesComeFromTheSkinElseItsFallback) {
-  const SpritePtr own = skins_->GetSpriteByName("bg");
-  const SpritePtr borrowed = skins_->GetSpriteByName("board_tray");
+  const SpritePtr own = skins_->GetSpriteByName(SkinType::NEON, "bg");
+  const SpritePtr borrowed = skins_->GetSpriteByName(SkinType::NEON, "board_tray");
   ASSERT_NE(own, nullptr);
   ASSERT_NE(borrowed, nullptr);
   EXPECT_EQ(own->path, "UI/NEON/bg");
   EXPECT_EQ(borrowed->path, "UI/Wooden/board_tray");
   EXPECT_EQ(skins_->Find(SkinType::NEON)->m_SpriteList.at("board_tray"), borrowed);
   EXPECT_TRUE(skins_->Find(SkinType::Wooden)->m_SpriteList.empty());
-  EXPECT_EQ(skins_->GetSpriteByName("pause"), nullptr) << "neither skin has it";
+  EXPECT_EQ(skins_->GetSpriteByName(SkinType::NEON, "pause"), nullptr) << "neither skin has it";
   EXPECT_FALSE(skins_->Find(SkinType::NEON)->m_SpriteList.contains("pause"));
   EXPECT_TRUE(TakeErrors().empty()) << "a missing interface picture is no error";
 }
@@ -71,17 +68,15 @@ TEST_F(SkinFallbackTest, CachedPicturesAreServedWithoutLoadingAndSurviveASkinCha
   const SpritePtr stand_in = engine_.resources().LoadSprite("UI/Wooden/4096");
   neon.AddIcon(2, stand_in);
   neon.m_SpriteList["bg"] = stand_in;
-  EXPECT_EQ(skins_->GetValueIcon(2), stand_in);
-  EXPECT_EQ(skins_->GetSpriteByName("bg"), stand_in);
+  EXPECT_EQ(skins_->GetValueIcon(SkinType::NEON, 2), stand_in);
+  EXPECT_EQ(skins_->GetSpriteByName(SkinType::NEON, "bg"), stand_in);
 
   // Each skin keeps its own: Wooden's 2 is its own picture, and NEON's cache
   // is still there when NEON comes back.
-  ASSERT_TRUE(data_->UseSkin(SkinType::Wooden));
-  const SpritePtr wooden = skins_->GetValueIcon(2);
+  const SpritePtr wooden = skins_->GetValueIcon(SkinType::Wooden, 2);
   ASSERT_NE(wooden, nullptr);
   EXPECT_EQ(wooden->path, "UI/Wooden/2");
-  ASSERT_TRUE(data_->UseSkin(SkinType::NEON));
-  EXPECT_EQ(skins_->GetValueIcon(2), stand_in);
+  EXPECT_EQ(skins_->GetValueIcon(SkinType::NEON, 2), stand_in);
 }
 
 TEST_F(ConfigeManagerTest, FirstEntryOfATypeWinsAndDuplicatesAreReported) {
@@ -110,30 +105,26 @@ TEST_F(ConfigeManagerTest, CatalogueWithoutWoodenIsReported) {
 }
 
 TEST_F(ConfigeManagerTest, MissingBlockPictureIsReportedAndNotCached) {
-  data_->Init();
   TakeErrors();
-  EXPECT_EQ(skins_->GetValueIcon(0), nullptr);
+  EXPECT_EQ(skins_->GetValueIcon(SkinType::Wooden, 0), nullptr);
   EXPECT_EQ(TakeErrors(),
             std::vector<std::string>{"ConfigeManager.GetValueIcon error DefType have not icon of num being0"});
   EXPECT_TRUE(skins_->Find(SkinType::Wooden)->m_ValueImageDic.empty());
 }
 
-TEST_F(ConfigeManagerTest, CurrentSkinOutsideTheCatalogueHasNoPictures) {
-  data_->Init();
-  data_->m_UseSkinType = SkinType::IceWorld;
+TEST_F(ConfigeManagerTest, ASkinOutsideTheCatalogueHasNoPictures) {
   TakeErrors();
-  EXPECT_EQ(skins_->GetValueIcon(2), nullptr);
+  EXPECT_EQ(skins_->GetValueIcon(SkinType::IceWorld, 2), nullptr);
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"ConfigeManager.GetValueIcon error unkown type: IceWorld"});
-  EXPECT_EQ(skins_->GetSpriteByName("bg"), nullptr);
+  EXPECT_EQ(skins_->GetSpriteByName(SkinType::IceWorld, "bg"), nullptr);
 }
 
 TEST_F(ConfigeManagerTest, InterfacePicturesComeFromTheSkinOrItsFallback) {
-  data_->Init();
-  const SpritePtr background = skins_->GetSpriteByName("bg");
+  const SpritePtr background = skins_->GetSpriteByName(SkinType::Wooden, "bg");
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(background->path, "UI/Wooden/bg");
   EXPECT_EQ(skins_->Find(SkinType::Wooden)->m_SpriteList.at("bg"), background);
-  EXPECT_EQ(skins_->GetSpriteByName("no-such-picture"), nullptr);
+  EXPECT_EQ(skins_->GetSpriteByName(SkinType::Wooden, "no-such-picture"), nullptr);
   EXPECT_FALSE(skins_->Find(SkinType::Wooden)->m_SpriteList.contains("no-such-picture"));
 }
 

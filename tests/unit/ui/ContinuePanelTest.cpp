@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "flow/FlowHooks.h"
+#include "flow/GameManager.h"
 #include "platform/scene/Handlers.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,9 +26,9 @@ class ContinuePanelTest : public qv::test::PanelFixture {
   static constexpr int kPrice = 50;
 
   ContinuePanelTest() {
-    ContinuePanel::m_ReviveTimes = 0;
     scene_->CreateObject("Flow").AddComponent<GameManager>();
     ui_ = scene_->CreateObject("UI").AddComponent<GameUIManager>();
+    InstallFlowHooks();
     panel_ = MakePanel<ContinuePanel>("Continue");
     GameObject& root = panel_->gameObject();
     duckEyes_ = &MakeChild(root, "DuckEyes");
@@ -49,8 +50,6 @@ class ContinuePanelTest : public qv::test::PanelFixture {
     board_->CoinsText = coins_;
     engine_.log.ClearCaptured();
   }
-  // The counter is the game's, shared by every panel: no test leaves it set.
-  ~ContinuePanelTest() override { ContinuePanel::m_ReviveTimes = 0; }
 
   bool CoinReviveOffered() const { return revive_->gameObject().activeSelf(); }
   bool VideoOffered() const { return video_->gameObject().activeSelf(); }

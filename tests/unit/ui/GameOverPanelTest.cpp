@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "data/GameMode.h"
+#include "flow/FlowHooks.h"
+#include "flow/GameManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Handlers.h"
-#include "core/GameManager.h"
 #include "ui/GameUIManager.h"
 #include "ui/LoadingPanel.h"
 #include "ui/PanelTypes.h"
@@ -224,6 +225,7 @@ TEST_F(GameOverPanelTest, APurchaseRefreshesTheOpenPanelOnly) {
 TEST_F(GameOverPanelTest, TheButtonsHandlersReachThePanelThroughTheRouter) {
   scene_->CreateObject("Flow").AddComponent<GameManager>();
   auto* ui = scene_->CreateObject("UI").AddComponent<GameUIManager>();
+  InstallFlowHooks();
   auto* cover = MakePanel<LoadingPanel>("Cover");  // the game flow asks for a video behind it
   cover->Init();
   ui->m_Loading = cover;

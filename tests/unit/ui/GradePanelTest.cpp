@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/FlowHooks.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "skins/ConfigeManager.h"
@@ -18,6 +19,7 @@ class GradePanelTest : public qv::test::PanelFixture {
  protected:
   GradePanelTest() : panel_(MakePanel<GradePanel>("Grade")) {
     scene_->CreateObject("UI").AddComponent<GameUIManager>()->m_Grade = panel_;
+    InstallFlowHooks();
     for (int i = 0; i < 5; ++i) {
       panel_->m_Stars.emplace_back(MakeChild(panel_->gameObject(), "Star" + std::to_string(i)).AddComponent<qv::Image>());
     }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "flow/FlowHooks.h"
+#include "flow/GameManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -31,6 +32,7 @@ class LoadingPanelTest : public qv::test::PanelFixture {
     flow.SetAsFirstSibling();
     flow_ = flow.AddComponent<GameManager>();
     auto* router = scene_->CreateObject("UI").AddComponent<GameUIManager>();
+    InstallFlowHooks();
     engine_.log.ClearCaptured();
     const Bar startup = MakeBar("Loading");
     panel_ = startup.panel;

@@ -23,7 +23,6 @@ class MessageBoxTest : public qv::test::RouterFixture {
     box_ = static_cast<MessageBox *>(&Panel("m_messageBox"));
     // The board's own steps stay out: only the dialog changes its state.
     board_->SetEnabled(false);
-    MessageBox::HaveOpen = 0;
     // The mission banner, so that its play can be told from a direct start.
     qv::GameObject &banner = scene_->CreateObject("Mission", canvas_);
     banner.AddComponent<qv::Image>();

@@ -1,4 +1,4 @@
-#include "skins/LaunchPicture.h"
+#include "app/LaunchPicture.h"
 
 #include "data/StoredKeys.h"
 #include "platform/resources/Resources.h"

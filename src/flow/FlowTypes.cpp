@@ -1,8 +1,8 @@
-#include "core/CoreTypes.h"
+#include "flow/FlowTypes.h"
 
-#include "board/MoneyAnimManager.h"
+#include "ui/MoneyAnimManager.h"
 #include "core/FPSLimit.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
 #include "ui/GameUIManager.h"
@@ -25,7 +25,7 @@ void RegisterCall(qv::Handlers& handlers, const char* name) {
 
 }  // namespace
 
-void RegisterCoreTypes(qv::TypeRegistry& types) {
+void RegisterFlowTypes(qv::TypeRegistry& types) {
   types.Register<FPSLimit>("FPSLimit");
   types.Register<GameManager>("GameManager");
 }

@@ -1,9 +1,11 @@
 // The game flow's rewarded videos: the continue panel's video, the videos
 // handed on behind the loading cover, the video for coins and the outcomes.
+#include <optional>
+
 #include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "ui/GameUIManager.h"
 
@@ -52,6 +54,15 @@ void GameManager::RewardVideoGetMoney(bool state) {
   GAEvent::Instance()->Ads_Income();
   GameDataManager::Instance()->AddMoney(WatchVideoMoney);
   GameUIManager::Instance()->ShowGameOverMoneyAnim(false, WatchVideoMoney);
+}
+
+void GameManager::DoubleMoney() {
+  GamePlayManager& board = *GamePlayManager::Instance();
+  const int earned = board.GetMoney;
+  const std::optional<int> doubled = GameDataManager::Instance()->DoubleMoney(earned);
+  if (!doubled) return;
+  board.GetMoney = *doubled;
+  GameUIManager::Instance()->ShowGameOverMoneyAnim(true, earned);
 }
 
 bool GameManager::GameOverWatch() {

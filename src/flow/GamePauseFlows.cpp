@@ -4,7 +4,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"

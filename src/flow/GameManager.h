@@ -65,6 +65,10 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void WatchVideoGetMoney();
   void RewardVideoEnd(bool state);
   void RewardVideoGetMoney(bool state);
+  // The doubling video's reward: this game's coins paid once more, counted
+  // twice on the board and shown arriving on the game-over panel.
+  // Later: called by the doubling video's outcome (the rewarded videos).
+  void DoubleMoney();
   // The game-over offer to watch a video for coins.
   bool GameOverWatch();
   void GameOvertoWatch();

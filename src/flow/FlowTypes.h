@@ -5,7 +5,7 @@ class Handlers;
 class TypeRegistry;
 }
 
-// Registers the components of the game flow for the scene files.
-void RegisterCoreTypes(qv::TypeRegistry& types);
+// Registers the game flow's components for the scene files.
+void RegisterFlowTypes(qv::TypeRegistry& types);
 // Registers the game flow's operations that buttons call.
 void RegisterGameFlowHandlers(qv::Handlers& handlers);

@@ -1,4 +1,4 @@
-#include "board/MoneyAnimManager.h"
+#include "ui/MoneyAnimManager.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/GameOverPanel.h"
-#include "unit/core/GameFlowFixture.h"
+#include "unit/flow/GameFlowFixture.h"
 
 namespace qv::test {
 namespace {
@@ -80,14 +80,14 @@ TEST_F(VideoFlowTest, DoubledCoinsPayTheGamesCoinsAgainAndCountThemUp) {
   OpenAndSettle({"m_GameOver"});
   data_->m_Money = 30;
   board_->GetMoney = 7;
-  data_->DoubleMoney();
+  flow_->DoubleMoney();
   EXPECT_EQ(data_->m_Money, 37);
   EXPECT_EQ(board_->GetMoney, 14);
   EXPECT_EQ(GameOver().m_isPlayingNumAnim, GameOverPanel::kBalanceAndEarned);
   EXPECT_EQ(GameOver().m_addMoney, 7);
 
   board_->GetMoney = -3;  // never so, but it must not take coins away
-  data_->DoubleMoney();
+  flow_->DoubleMoney();
   EXPECT_EQ(data_->m_Money, 37);
   EXPECT_EQ(board_->GetMoney, -3);
 }

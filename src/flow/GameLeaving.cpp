@@ -2,7 +2,7 @@
 // unfinished-game pop-up of the next launch; any other game is closed.
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 
 // Later: the same save when the app goes to the background, and the

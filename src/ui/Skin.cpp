@@ -1,10 +1,10 @@
-#include "skins/Skin.h"
+#include "ui/Skin.h"
 
 #include <string>
 
 #include "ads/GAEvent.h"
 #include "board/tool.h"
-#include "core/GameManager.h"
+#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 
 void Skin::Init(qv::SpritePtr image, qv::SpritePtr useBtnIcon, SkinType type, int skinPrice,
@@ -26,11 +26,11 @@ void Skin::SkinState(bool unlock) {
 }
 
 void Skin::UseSkin() {
-  GameManager::Instance()->UseSkin(m_Type, false);
+  GameUIManager::Instance()->Flow().UseSkin(m_Type);
   GAEvent::Instance()->Game_ClikSkin(static_cast<int>(m_Type));
 }
 
-void Skin::UnlockSkin() { GameManager::Instance()->UnlockSkin(m_Type, m_SkinPrice); }
+void Skin::UnlockSkin() { GameUIManager::Instance()->Flow().UnlockSkin(m_Type, m_SkinPrice); }
 
 bool Skin::ShowsOwnSkin(const qv::Image& image) const {
   return &image == m_Image.get() || &image == m_UseBtn.get() || &image == BuyImage();

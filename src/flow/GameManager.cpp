@@ -1,11 +1,12 @@
 // The game's start-up: the managers in their fixed order, the first frame
 // behind the loading bar, and the choice made when loading has finished.
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "flow/FlowHooks.h"
 #include "platform/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
@@ -15,6 +16,7 @@
 // Start-up runs once the whole scene file has loaded, in the order below,
 // whatever order the file lists the managers in.
 void GameManager::OnSceneLoaded() {
+  InstallFlowHooks();
   engine().input.SetMultiTouchEnabled(false);
   engine().clock.SetTargetFrameRate(60);
   // Later managers rely on earlier ones: the board reads the player data and

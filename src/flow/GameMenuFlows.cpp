@@ -1,8 +1,9 @@
 // The game flow's part in the menus: the sound and vibration switches, the
 // skin store and buying a skin.
 #include "ads/GAEvent.h"
+#include "audio/AudioManager.h"
 #include "board/GamePlayManager.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "ui/GameUIManager.h"
 
@@ -20,6 +21,7 @@ void ReportOnHome(void (GAEvent::*event)()) {
 void SetAudio(bool on) {
   ReportOnHome(&GAEvent::GameSound);
   GameDataManager::Instance()->AudioState(on);
+  AudioManager::Instance()->RefreshMusic();
   GameUIManager::Instance()->RefreshCurrentPanel();
 }
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "ads/GAEvent.h"
-#include "core/GameManager.h"
+#include "flow/FlowHooks.h"
+#include "flow/GameManager.h"
 #include "skins/ConfigeManager.h"
 #include "unit/ui/RouterFixture.h"
 
@@ -19,6 +20,7 @@ class GameFlowFixture : public RouterFixture {
     flow_ = managers.AddComponent<GameManager>();
     managers.AddComponent<GAEvent>();
     managers.AddComponent<ConfigeManager>();
+    InstallFlowHooks();  // as start-up installs them
     // The flow's first frame would put up the start-up loading bar: the tests
     // begin after loading.
     ui_->m_LoadingPanel = nullptr;

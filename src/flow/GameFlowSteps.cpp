@@ -1,4 +1,6 @@
-#include "core/GameFlowSteps.h"
+#include "flow/GameFlowSteps.h"
+
+#include <optional>
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
@@ -18,7 +20,11 @@ void EndGameForAnother() {
   GameDataManager& data = *GameDataManager::Instance();
   data.SaveDataForGameOver(0, 2, true);
   if (data.m_GameMode == kHardMode) CountHardStart();
-  if (data.m_GameMode == kLevelMode) data.InitCurLevelData();
+  if (data.m_GameMode == kLevelMode) {
+    if (const std::optional<bool> speedRise = data.InitCurLevelData()) {
+      GamePlayManager::Instance()->SetLevelUpContent(*speedRise);
+    }
+  }
   // The play-time clock starts with every game played.
   if (data.m_GameMode != kLevelMode) GAEvent::Instance()->StartGameTime();
 }

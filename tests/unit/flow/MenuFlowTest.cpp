@@ -9,7 +9,7 @@
 #include "platform/sound/Audio.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/HomePanel.h"
-#include "unit/core/GameFlowFixture.h"
+#include "unit/flow/GameFlowFixture.h"
 
 namespace qv::test {
 namespace {

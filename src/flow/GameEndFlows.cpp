@@ -4,13 +4,14 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "core/GameFlowSteps.h"
-#include "core/GameManager.h"
+#include "flow/GameFlowSteps.h"
+#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
 #include "skins/ConfigeManager.h"
+#include "ui/ContinuePanel.h"
 #include "ui/GameUIManager.h"
 
 namespace {
@@ -79,7 +80,8 @@ void GameManager::ContinueGame() {
   ui.CloseCurrentPanel(
       [] {
         GamePlayManager& board = *GamePlayManager::Instance();
-        board.ContinueGame();
+        // A revive paid with coins leaves the continue of this game unused.
+        board.ContinueGame(ContinuePanel::m_ReviveTimes == 0);
         board.AddGameTime();
       },
       0);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "board/MoneyAnimManager.h"
+#include "ui/MoneyAnimManager.h"
 #include "platform/ui/Text.h"
 #include "unit/ui/RouterFixture.h"
 

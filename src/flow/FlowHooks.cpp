@@ -1,0 +1,90 @@
+// The game flow's side of the hooks that the board, the panels and the player
+// data own: each call goes on to the flow's operation of the same name, or to
+// the panel router, which the folders below cannot reach themselves. Neither
+// keeps state, so neither can outlive what it calls.
+#include "flow/FlowHooks.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "ads/GAEvent.h"
+#include "board/BoardHost.h"
+#include "board/GamePlayManager.h"
+#include "data/GameDataManager.h"
+#include "flow/GameManager.h"
+#include "ui/GameFlow.h"
+#include "ui/GameUIManager.h"
+
+namespace {
+
+// Closing the current panel runs its action once for every panel it closes;
+// the action runs once.
+GameUIManager::Action Once(std::function<void()> action) {
+  auto pending = std::make_shared<std::function<void()>>(std::move(action));
+  return [pending] {
+    if (!*pending) return;
+    auto run = std::move(*pending);
+    *pending = nullptr;
+    run();
+  };
+}
+
+GameUIManager& Ui() { return *GameUIManager::Instance(); }
+GameManager& Flow() { return *GameManager::Instance(); }
+
+class BoardHostOfTheFlow final : public BoardHost {
+ public:
+  bool PanelOpen() const override { return Ui().UIState(); }
+  bool MessageBoxOpen() const override { return Ui().ISMessagePanel(); }
+  void OfferContinue() override { Ui().OpenContinuePanel(nullptr, 0); }
+  void GameOver() override { Flow().GameOver(); }
+  void ShowLevelResult(Action opened) override { Ui().OpenWinLosePanel(std::move(opened), 0); }
+  void CloseResultThenGameOver(float delay) override {
+    auto gameOver = Once([] { GameManager::Instance()->GameOver(); });
+    if (!Ui().UIState()) {
+      gameOver();  // no banner in this scene to wait for
+      return;
+    }
+    Ui().CloseCurrentPanel(std::move(gameOver), delay);
+  }
+  void ShowMilestone(const std::string& text, int value, Action opened) override {
+    Ui().SetAchievementText(text, value);
+    Ui().OpenAchievementPanel(std::move(opened), 0);
+  }
+  void ShowMission(Action done) override { Ui().ShowMissionUI(std::move(done)); }
+  void ShowCourseFinger() override { Ui().ShowCourseFinger(); }
+  void StopCourse() override { Flow().StopCourse(); }
+  void CompleteCourse() override { Flow().CompleteCourse(); }
+};
+
+class GameFlowOfTheFlow final : public GameFlow {
+ public:
+  void LoadFinished() override { Flow().isLoaded = true; }
+  void PopContinueGame() override { Flow().PopContinueGame(); }
+  void PopNewGame() override { Flow().PopNewGame(); }
+  void PopGameHome() override { Flow().PopGameHome(); }
+  void ContinueGame() override { Flow().ContinueGame(); }
+  void ContinueToGameOver() override { Flow().ContinueToGameOver(); }
+  void AchievementContinue() override { Flow().AchievementContinue(); }
+  void PauseContinue() override { Flow().PauseContinue(); }
+  void GameRestart() override { Flow().GameRestart(); }
+  void PuaseHome() override { Flow().PuaseHome(); }
+  void PauseRank() override { Flow().PauseRank(); }
+  void GameAudio() override { Flow().GameAudio(); }
+  void GameNoAudio() override { Flow().GameNoAudio(); }
+  void GradeGame(int starCount) override { Flow().GradeGame(starCount); }
+  void ShowVideo(GAEvent::EAdName type) override { Flow().ShowVideo(type); }
+  void UseSkin(SkinType type) override { Flow().UseSkin(type, false); }
+  void UnlockSkin(SkinType type, int price) override { Flow().UnlockSkin(type, price); }
+};
+
+}  // namespace
+
+void InstallFlowHooks() {
+  static BoardHostOfTheFlow boardHost;
+  static GameFlowOfTheFlow gameFlow;
+  GamePlayManager::Instance()->SetHost(&boardHost);
+  GameUIManager::Instance()->SetFlow(&gameFlow);
+  GameDataManager::Instance()->m_ReportLoginDay = [](int day) { GAEvent::Instance()->EventLogin(day); };
+}
