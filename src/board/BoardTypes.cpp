@@ -3,10 +3,8 @@
 #include "board/Brick.h"
 #include "board/BricksFactoryManager.h"
 #include "board/GamePlayManager.h"
-#include "board/MoneyAnimManager.h"
 #include "board/MoneyManager.h"
 #include "board/Next.h"
-#include "board/ScaleTweener.h"
 #include "board/ScoreHitManager.h"
 #include "board/ScoreTweener.h"
 #include "board/Site.h"
@@ -54,26 +52,10 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("EndTrans", &GamePlayManager::EndTrans)
       .Field("ParentTrans", &GamePlayManager::ParentTrans)
       .Field("m_MaxValue", &GamePlayManager::m_MaxValue);
-  types.Register<MoneyAnimManager>("MoneyAnimManager")
-      .Field("Duration", &MoneyAnimManager::Duration)
-      .Field("startPos", &MoneyAnimManager::startPos)
-      .Field("endPos", &MoneyAnimManager::endPos)
-      .Field("allStartPos", &MoneyAnimManager::allStartPos)
-      .Field("allEndPos", &MoneyAnimManager::allEndPos)
-      .Field("homeStartPos", &MoneyAnimManager::homeStartPos)
-      .Field("homeEndPos", &MoneyAnimManager::homeEndPos)
-      .Field("inEase", &MoneyAnimManager::inEase)
-      .Field("outEase", &MoneyAnimManager::outEase)
-      .Field("m_GetMoney", &MoneyAnimManager::m_GetMoney)
-      .Field("m_Money", &MoneyAnimManager::m_Money)
-      .Field("m_HomeMoney", &MoneyAnimManager::m_HomeMoney);
   types.Register<MoneyManager>("MoneyManager")
       .Field("m_Time", &MoneyManager::m_Time)
       .Field("m_Money", &MoneyManager::m_Money);
   types.Register<Next>("Next").Field("m_Image", &Next::m_Image);
-  types.Register<ScaleTweener>("ScaleTweener")
-      .Field("MaxScale", &ScaleTweener::MaxScale)
-      .Field("time", &ScaleTweener::time);
   types.Register<ScoreHitManager>("ScoreHitManager").Field("m_ScoreHit", &ScoreHitManager::m_ScoreHit);
   types.Register<ScoreTweener>("ScoreTweener")
       .Field("m_Score", &ScoreTweener::m_Score)

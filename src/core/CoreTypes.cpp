@@ -1,7 +1,5 @@
 #include "core/CoreTypes.h"
 
-#include "board/MoneyAnimManager.h"
-#include "core/FPSLimit.h"
 #include "core/GameManager.h"
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
@@ -26,7 +24,6 @@ void RegisterCall(qv::Handlers& handlers, const char* name) {
 }  // namespace
 
 void RegisterCoreTypes(qv::TypeRegistry& types) {
-  types.Register<FPSLimit>("FPSLimit");
   types.Register<GameManager>("GameManager");
 }
 
@@ -64,7 +61,5 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameUIManager::OnClickOpenLevelSelect>(handlers, "GameUIManager.OnClickOpenLevelSelect");
   RegisterCall<&GameUIManager::OnClickOpenMessageBox>(handlers, "GameUIManager.OnClickOpenMessageBox");
   RegisterCall<&GameUIManager::OnclickOpenMessionHelp>(handlers, "GameUIManager.OnclickOpenMessionHelp");
-  RegisterCall<&MoneyAnimManager::ShowDoubleMoney>(handlers, "MoneyAnimManager.ShowDoubleMoney");
-  RegisterCall<&MoneyAnimManager::ShowAddMoney>(   handlers, "MoneyAnimManager.ShowAddMoney");
   // clang-format on
 }

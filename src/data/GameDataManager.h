@@ -126,7 +126,6 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   int MaxScore() const { return m_MaxScore; }
   bool PhoneShake() const { return m_PhoneShake; }
   bool Audio() const { return m_Audio; }
-  bool IsAdOpen() const { return m_AD; }
   int Money() const { return m_Money; }
   SkinType UseSkinType() const { return m_UseSkinType; }
   std::map<int, std::vector<int>> BricksInfo() const { return m_BricksInfo; }
