@@ -5,7 +5,6 @@
 #include "board/GamePlayManager.h"
 #include "board/MoneyManager.h"
 #include "board/Next.h"
-#include "board/ScaleTweener.h"
 #include "board/ScoreHitManager.h"
 #include "board/ScoreTweener.h"
 #include "board/Site.h"
@@ -57,9 +56,6 @@ void RegisterBoardTypes(qv::TypeRegistry& types) {
       .Field("m_Time", &MoneyManager::m_Time)
       .Field("m_Money", &MoneyManager::m_Money);
   types.Register<Next>("Next").Field("m_Image", &Next::m_Image);
-  types.Register<ScaleTweener>("ScaleTweener")
-      .Field("MaxScale", &ScaleTweener::MaxScale)
-      .Field("time", &ScaleTweener::time);
   types.Register<ScoreHitManager>("ScoreHitManager").Field("m_ScoreHit", &ScoreHitManager::m_ScoreHit);
   types.Register<ScoreTweener>("ScoreTweener")
       .Field("m_Score", &ScoreTweener::m_Score)

@@ -125,8 +125,6 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void GameStateToLevelAnim() { m_State = GameState::LevelAnim; }
   void GamePause() { m_State = GameState::Pause; }
   void GameHome() { m_State = GameState::None; }
-  void WaitGameContinue() { m_State = GameState::ContinueWait; }
-  void StateToGameOver() { m_State = GameState::GameOver; }
 
   // Arms a new or restored game: waiting for the first shot.
   void GameStartForWait();

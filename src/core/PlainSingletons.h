@@ -48,19 +48,3 @@ class SingleInstance {
  private:
   inline static std::recursive_mutex m_lockObj;  // re-entrant, as the managers' lock
 };
-
-// Made on first use.
-template <class T>
-class SingletonOrigin {
- public:
-  static T* Instance() {
-    if (!_instance) {
-      _instance = std::make_unique<T>();
-      qv::Scene::AtTeardown([] { _instance.reset(); });
-    }
-    return _instance.get();
-  }
-
- private:
-  inline static std::unique_ptr<T> _instance;
-};

@@ -108,7 +108,6 @@ void GameDataManager::LoadProgress() {
     m_GameLevel = 1;
   }
   m_LevelUnlock = prefs.GetInt(C_HARDUNLOCK, 1);
-  m_HardUnlock = prefs.GetInt(C_HARDUNLOCK, 1);
   m_isOpenAchieve = prefs.GetInt(C_ISOPENACHIEVE, 0);
   m_MaxScore = std::max(prefs.GetInt(C_MAXSCORE, 0), prefs.GetInt(C_MAXSCORE_LEGACY, 0));
   m_Score = prefs.GetInt(C_SCORE, 0);

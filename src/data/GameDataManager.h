@@ -48,7 +48,6 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   int m_GameMode = 0;  // 0 classic, 1 hard, 2 levels
   int m_GameLevel = 1;
   int m_WatchAdGetMoneyTimes = 0;
-  int m_HardUnlock = 0;  // loaded with m_LevelUnlock; read by nothing else
   int m_LevelUnlock = 0;
   int m_MaxScore = 0;
   float m_GamingTime = 0;
@@ -117,7 +116,6 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
   // Stored at once.
   void CompleteCourse();
-  bool NewGamer() const { return m_NewGamer; }
   void SetNewGamer(bool newGamer);
   void GAOpen();
   void GAFirstShoot();
@@ -134,38 +132,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   int GameLevel() const { return m_GameLevel; }
   int LevelUnlock() const { return m_LevelUnlock; }
   int MaxScore() const { return m_MaxScore; }
-  float GamingTime() const { return m_GamingTime; }
-  int Score() const { return m_Score; }
-  float DownValue() const { return m_DownValue; }
-  float HitValue() const { return m_HitValue; }
-  float DownSpeed() const { return m_DownSpeed; }
-  float CombineValue() const { return m_CombineValue; }
-  bool Course() const { return m_Course; }
-  int LevelCourse() const { return m_LevelCourse; }
-  int LevelCourseStep() const { return m_LevelCourseStep; }
-  int NormalMaxGameTimes() const { return m_NormalMaxGameTimes; }
-  int HardMaxGameTimes() const { return m_HardMaxGameTimes; }
   bool PhoneShake() const { return m_PhoneShake; }
   bool Audio() const { return m_Audio; }
-  bool IsAdOpen() const { return m_AD; }
   int Money() const { return m_Money; }
-  int GetMoney() const { return m_getMoney; }
-  bool Grade() const { return m_Grade; }
-  int GradeTimer() const { return m_GradeTimer; }
-  int BrickCount() const { return m_BrickCount; }
   SkinType UseSkinType() const { return m_UseSkinType; }
-  int WatchAdGetMoneyTimes() const { return m_WatchAdGetMoneyTimes; }
-  int HardStartGameTimes() const { return m_HardStartTimes; }
-  void SetHardStartGameTimes(int times) { m_HardStartTimes = times; }
-  int IsOpenAchieve() const { return m_isOpenAchieve; }
-  void SetIsOpenAchieve(int stage) { m_isOpenAchieve = stage; }
-  bool BoolContiueGame() const { return m_BoolContineGame == 1; }
-  // True while the first opening (first shot) is still to be recorded.
-  bool ProcessOpen() const { return m_ProcessOpen == 0; }
-  bool ProcessFirstShoot() const { return m_ProcessFirstShoot == 0; }
   std::map<int, std::vector<int>> BricksInfo() const { return m_BricksInfo; }
-  std::map<int, int>& BrickNumDic() { return m_BrickNumDic; }
-  std::vector<ValuePer> ValueList() const { return m_ValueList; }
 
   // Coins. Nothing here lets the balance go below 0 or grow from a negative
   // amount: earning takes amounts of at least 0, spending is checked.
@@ -198,6 +169,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
   // Video counters, one per placement: each read counts one more video of
   // the day (1 again once the first day of play is over).
+  // Later: only the continue video is offered yet; the ads/videos placements
+  // still to come (big end, resume, pause, open, middle) count theirs here.
   int ContineuVideo() { return CountVideo(m_ContinueVideo); }
   int BigEndVideo() { return CountVideo(m_BigEndVideo); }
   int ResumVideo() { return CountVideo(m_ResumVideo); }
@@ -218,7 +191,6 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // speed-up banner then); nothing when it did not.
   [[nodiscard]] std::optional<bool> SetDownSpeed(int speedLevel);
   void SetLevelCourse();
-  bool IsLevelCourse() const { return false; }
   // Start-up step that GameLevelManger.initGameLevelData runs once its table
   // is loaded (Load comes before it): clamps the stored level to the table
   // and, in level mode, prepares that level and installs its weights in

@@ -1,11 +1,10 @@
 #include "flow/FlowTypes.h"
 
-#include "ui/MoneyAnimManager.h"
-#include "core/FPSLimit.h"
 #include "flow/GameManager.h"
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
 #include "ui/GameUIManager.h"
+#include "ui/MoneyAnimManager.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ void RegisterCall(qv::Handlers& handlers, const char* name) {
 }  // namespace
 
 void RegisterFlowTypes(qv::TypeRegistry& types) {
-  types.Register<FPSLimit>("FPSLimit");
   types.Register<GameManager>("GameManager");
 }
 

@@ -84,10 +84,6 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void OnLoadFinishCallBack();
 
   bool Resume() const { return m_Resume; }
-  // The leaderboard was asked for since the app last came back to the front.
-  // Later: read and cleared by the return to the foreground, which then skips
-  // its resume interstitial once.
-  bool OpenRank() const { return m_OpenRank; }
   // A video or interstitial was handed on and its end is not reported yet.
   bool ShowAd() const { return m_ShowAd; }
   GAEvent::EAdName VideoType() const { return m_showVideoType; }
@@ -106,6 +102,9 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   SkinType m_Type = SkinType::Wooden;  // the skin last applied
   bool m_Resume = false;               // loading has finished
   bool m_ShowAd = false;
+  // The leaderboard was asked for since the app last came back to the front.
+  // Later: read and cleared by the return to the foreground, which then skips
+  // its resume interstitial once.
   bool m_OpenRank = false;
   GAEvent::EAdName m_showVideoType = GAEvent::EAdName::unknow;  // the video whose outcome is awaited
 };

@@ -113,7 +113,6 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void UnlockSkin(SkinType type);
   // The skin itself is applied by the game flow; nothing to do here.
   void UseSkin(SkinType /*type*/) {}
-  void changeColor(SkinType /*type*/) {}
   void CloseWatchBtn() {}
 
   // The tutorial hand goes away once the player presses or the tutorial is

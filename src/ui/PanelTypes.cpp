@@ -8,7 +8,6 @@
 #include "ui/AchievementPanel.h"
 #include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
-#include "ui/FunctionBtns.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
 #include "ui/GameShow.h"
@@ -98,11 +97,6 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Audio", &SettingBtns::m_Audio)
       .Field("m_NOAudio", &SettingBtns::m_NOAudio)
       .Field("m_Setting", &SettingBtns::m_Setting);
-  types.Register<FunctionBtns>("FunctionBtns")
-      .Field("m_NOShake", &FunctionBtns::m_NOShake)
-      .Field("m_Shake", &FunctionBtns::m_Shake)
-      .Field("m_Audio", &FunctionBtns::m_Audio)
-      .Field("m_NOAudio", &FunctionBtns::m_NOAudio);
   types.Register<RedHit>("RedHit")
       .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)
       .Field("m_MinAngle", &RedHit::m_MinAngle)

@@ -29,7 +29,6 @@ class Input {
 
   // Multi-touch stays off: the flag only records the game's wish.
   void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
-  bool multiTouchEnabled() const { return multiTouch_; }
 
  private:
   Vec2 screenSize_{720, 1280};

@@ -39,8 +39,6 @@ class Handlers {
   template <class F>
   void RegisterOnButton(std::string name, F handler);
 
-  bool Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
-
   // Who runs a binding: a widget of a scene file, which passes its object,
   // or a call by name alone (the headless runner's `call`).
   enum class Caller { Name, Widget };

@@ -19,7 +19,6 @@ class UiEvent {
 
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
-  size_t listenerCount() const { return listeners_.size(); }
 
   // Calls every listener present when the call starts, so listeners may add
   // or remove listeners without breaking the walk.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/ComponentSingletons.h"
 #include "core/DebugManager.h"
 #include "core/MonoSingleton.h"
 #include "core/PlainSingletons.h"
@@ -29,10 +28,6 @@ class Mixer : public Toolkit::MonoSingleton<Mixer> {
   void Init() override { seen = Deck::Instance(); }
 };
 void Deck::Init() { Mixer::Instance(); }
-
-class Keeper : public SingletonDontDestroyMono<Keeper> {};
-class AutoKeeper : public SingletonDontDestroyMonoAuto<AutoKeeper> {};
-class Callback : public SingletonMono<Callback> {};
 
 struct Ledger : SingleInstance<Ledger> {
   int entries = 0;
@@ -176,32 +171,6 @@ TEST_F(SingletonTest, PlainSingletonsAreMadeOnceAndReleasable) {
   EXPECT_EQ(Ledger::m_Instance, nullptr);
   EXPECT_NE(Ledger::GetInstance(), nullptr);
   EXPECT_EQ(Wallet::Instance(), Wallet::Instance());
-}
-
-TEST_F(SingletonTest, SurvivingSingletonsDestroyLaterCopies) {
-  Keeper* first = scene_->CreateObject("K1").AddComponent<Keeper>();
-  EXPECT_TRUE(first->gameObject().survivesSceneChanges());
-  qv::GameObject& copyObject = scene_->CreateObject("K2");
-  Keeper* copy = copyObject.AddComponent<Keeper>();
-  EXPECT_TRUE(copy->IsDestroyed());
-  EXPECT_EQ(scene_->FindByPath("K2"), nullptr) << "the copy's object is destroyed at once";
-  EXPECT_EQ(Keeper::Instance(), first);
-}
-
-TEST_F(SingletonTest, FindingSingletonsReturnNothingWhenAbsent) {
-  EXPECT_EQ(Callback::Instance(), nullptr);
-  EXPECT_EQ(Keeper::Instance(), nullptr);
-  Callback* placed = scene_->CreateObject("SDK").AddComponent<Callback>();
-  EXPECT_EQ(Callback::Instance(), placed);
-}
-
-TEST_F(SingletonTest, TheAutoSingletonCreatesItsOwnObject) {
-  AutoKeeper* made = AutoKeeper::Instance();
-  ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->gameObject().name(), "AutoKeeper");
-  EXPECT_EQ(made->gameObject().localPosition(), (qv::Vec2{0, 0}));
-  EXPECT_TRUE(made->gameObject().survivesSceneChanges());
-  EXPECT_EQ(AutoKeeper::Instance(), made);
 }
 
 TEST_F(SingletonTest, DebugManagerWritesOnlyWhileSwitchedOn) {

@@ -134,7 +134,7 @@ TEST_F(GameDataEconomyTest, StoreCoinVideosRunOutForGood) {
   EXPECT_EQ(data_->m_WatchAdGetMoneyTimes, 0);
   EXPECT_EQ(store_.Committed<int32_t>("WatchAdTimes"), 0);
   data_->Load();
-  EXPECT_EQ(data_->WatchAdGetMoneyTimes(), 0);
+  EXPECT_EQ(data_->m_WatchAdGetMoneyTimes, 0);
 }
 
 TEST_F(GameDataEconomyTest, DayNumberCountsCalendarDaysSinceTheFirstDay) {

@@ -31,7 +31,6 @@ TEST_F(GameDataLoadTest, EveryKeyReadsItsDefaultOnAFreshStore) {
       {"GAMEMODE", [](const Data& x) { return x.m_GameMode; }, 0},
       {"GAMELEVEL", [](const Data& x) { return x.m_GameLevel; }, 1},
       {"C_HARDUNLOCK", [](const Data& x) { return x.m_LevelUnlock; }, 1},
-      {"C_HARDUNLOCK (again)", [](const Data& x) { return x.m_HardUnlock; }, 1},
       {"C_ISOPENACHIEVE", [](const Data& x) { return x.m_isOpenAchieve; }, 0},
       {"MAXSCORE", [](const Data& x) { return x.m_MaxScore; }, 0},
       {"SCORE", [](const Data& x) { return x.m_Score; }, 0},

@@ -115,7 +115,7 @@ TEST_F(GameDataModesTest, PreparedLevelIsHandedToTheBoardData) {
   PrepareLevel(3);
   data_->m_LevelCourseStep = 2;
   EXPECT_TRUE(data_->InitCurLevelData().has_value()) << "the level's speed rises: the speed-up banner is due";
-  EXPECT_EQ(data_->ValueList(), levels_->m_CurValuePercent);
+  EXPECT_EQ(data_->m_ValueList, levels_->m_CurValuePercent);
   EXPECT_EQ(data_->BricksInfo(), levels_->m_CurBricksDic);
   EXPECT_GT(data_->m_BrickCount, 0);
   EXPECT_FLOAT_EQ(data_->m_GamingTime, 90);
@@ -156,12 +156,11 @@ TEST_F(GameDataModesTest, BrokenPreparedLevelChangesNothing) {
   }
 }
 
-TEST_F(GameDataModesTest, LevelCourseIsTheCurrentLevelAndTheCourseCheckIsOff) {
+TEST_F(GameDataModesTest, LevelCourseIsTheCurrentLevel) {
   data_->SelectLevel(4);
   data_->SetLevelCourse();
   EXPECT_EQ(data_->m_LevelCourse, 4);
   EXPECT_EQ(store_.Committed<int32_t>("LEVELCOURSE"), 4);
-  EXPECT_FALSE(data_->IsLevelCourse());
 }
 
 TEST_F(GameDataModesTest, StartUpInstallsWeightsForEveryStoredMode) {

@@ -79,7 +79,7 @@ TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
   EXPECT_EQ(data_->m_getMoney, 7);
   EXPECT_EQ(data_->m_Money, 7);
   EXPECT_EQ(data_->m_LevelCourseStep, 2);
-  EXPECT_TRUE(data_->BoolContiueGame());
+  EXPECT_EQ(data_->m_BoolContineGame, 1);
   EXPECT_TRUE(TakeErrors().empty());
 }
 
