@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "board/Brick.h"
 #include "board/GamePlayManager.h"
 #include "board/MergePass.h"
+#include "board/Next.h"
+#include "board/StackBottom.h"
 #include "support/GameDriver.h"
 #include "support/StoredGames.h"
 
@@ -39,36 +43,62 @@ void BM_BoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrame);
 
+// A classic game under way that stays clear of every panel: a stored board
+// of eleven bricks, none above 512, so that shots merge for a good while
+// before a value nears the 2048 milestone.
+DriverOptions BoardInPlayBelowMilestones() {
+  DriverOptions options = BoardInPlay();
+  options.storedData = [](qv::PreferenceStore& prefs) {
+    qv::test::StoreClassicGame(prefs);
+    prefs.SetString("0", "2:16:4");
+    prefs.SetString("1", "8:64");
+    prefs.SetString("2", "32:128");
+    prefs.SetString("3", "4");
+    prefs.SetString("4", "256:512:8");
+    prefs.SetInt("userID", 1);
+  };
+  return options;
+}
+
 // No shot in this many frames: the board is stuck, not playing.
 constexpr int kStuckFrames = 600;
 // Shots press this high up the screen, as the runner's do.
 constexpr float kShotViewportY = 0.2f;
+// A value this high on the board is begun again from: two of them, or a few
+// of half of it in one chain, would make the 2048 that opens the milestone
+// panel. A merge shows its value on the board for a frame before the chain
+// ends, which is when the panel would open.
+constexpr int kNearMilestone = 1024;
 
-// The stored classic game begun and kept in play: every time the board is
-// ready for a shot, one goes into the next column, a press in one frame and
-// the release in the next, as a finger's would; a board out of play (over the
-// game-over line) or stuck is begun again from the stored game.
+// The stored game begun and kept in play: every time the board is ready for
+// a shot, one goes in, a press in one frame and the release in the next, as a
+// finger's would, into the column where the brick would meet the most bricks
+// of its value (the shortest column among equals), as a player looking for
+// merges would aim. The game is begun again from the stored board before
+// anything would stop play: when a value nears the milestone, when one more
+// brick in the tallest column would bring the stack to the game-over line, or
+// when the board is stuck. A board that left play all the same (a panel, a
+// game over) is reported.
 class ShootingBoard {
  public:
   using State = GamePlayManager::GameState;
 
   bool Begin() {
     driver_.reset();  // one game at a time
-    driver_ = std::make_unique<GameDriver>(BoardInPlay());
+    driver_ = std::make_unique<GameDriver>(BoardInPlayBelowMilestones());
     if (!driver_->booted() || !StartPlaying(*driver_)) return false;
     board_ = GamePlayManager::Instance();
     const float y = driver_->ViewportToDesign({0, kShotViewportY}).y;
     for (int column = 0; column < kMergeColumns; ++column) {
       shotAt_[static_cast<size_t>(column)] = {board_->TouchColumnCentre(column).x, y};
     }
-    column_ = 0;
     pressed_ = false;
     sinceShot_ = 0;
     merges_ = 0;
     return true;
   }
 
-  // The input of this frame, then the frame.
+  // The input of this frame, then the frame, counted by the state it ends in.
   void Frame() {
     const State before = board_->State();
     if (pressed_) {
@@ -77,8 +107,7 @@ class ShootingBoard {
       ++shots;
       sinceShot_ = 0;
     } else if (before == State::Handle || before == State::StartWait) {
-      driver_->Press(shotAt_[static_cast<size_t>(column_)]);
-      column_ = (column_ + 1) % kMergeColumns;
+      driver_->Press(shotAt_[static_cast<size_t>(Aim())]);
       pressed_ = true;
     }
     driver_->RunFrames(1);
@@ -87,62 +116,122 @@ class ShootingBoard {
     const int mergesNow = board_->m_CombineOneTimes;
     if (mergesNow > merges_) merges += mergesNow - merges_;
     merges_ = mergesNow;
-  }
-
-  State state() const { return board_->State(); }
-  // Draws the frame, as a window does when the board has changed.
-  void Render() { driver_->app().loop().Render(); }
-
-  // Out of play (the board's own game-over test ends play at the line) or stuck.
-  bool Over() const {
-    const State now = state();
-    if (now != State::Handle && now != State::Tween && now != State::Check && now != State::StartWait) return true;
-    return sinceShot_ > kStuckFrames;
-  }
-
-  int64_t shots = 0;
-  int64_t merges = 0;
-
- private:
-  std::unique_ptr<GameDriver> driver_;
-  GamePlayManager* board_ = nullptr;
-  std::array<qv::Vec2, kMergeColumns> shotAt_{};
-  int column_ = 0;
-  bool pressed_ = false;
-  int sinceShot_ = 0;
-  int merges_ = 0;
-};
-
-// One headless frame of a board in play, no drawing: the stack creeping, a
-// shot in flight and the merges it makes, with the shot's press or release
-// when the board is ready for one. The counters give the share of measured
-// frames that ended in each state (tween, check, handle, and inPlay for the
-// three together; other: the wait for the first shot of a game begun again)
-// and the shots, merges and games begun again per frame.
-void BM_BoardFramePlaying(benchmark::State& state) {
-  ShootingBoard board;
-  if (!board.Begin()) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
-  int64_t tween = 0, check = 0, handle = 0, other = 0, games = 0;
-  for (auto _ : state) {
-    board.Frame();
-    switch (board.state()) {
-      case ShootingBoard::State::Tween:
+    switch (board_->State()) {
+      case State::Tween:
         ++tween;
         break;
-      case ShootingBoard::State::Check:
+      case State::Check:
         ++check;
         break;
-      case ShootingBoard::State::Handle:
+      case State::Handle:
         ++handle;
         break;
       default:
         ++other;
         break;
     }
-    if (board.Over()) {
+  }
+
+  // Draws the frame, as a window does when the board has changed.
+  void Render() { driver_->app().loop().Render(); }
+
+  // Out of play: a panel has the screen, or the game is over.
+  bool LeftPlay() const {
+    const State now = board_->State();
+    return now != State::Handle && now != State::Tween && now != State::Check && now != State::StartWait;
+  }
+
+  // Play would stop soon, or has stuck: the time to begin again.
+  bool NearTheEnd() const {
+    if (sinceShot_ > kStuckFrames) return true;
+    const Columns columns = Read();
+    int tallest = 0;
+    for (const Column& column : columns) {
+      tallest = std::max(tallest, column.size);
+      for (int row = 0; row < column.size; ++row) {
+        if (column.values[static_cast<size_t>(row)] >= kNearMilestone) return true;
+      }
+    }
+    const float containerY = board_->m_ContentRoot ? board_->m_ContentRoot->localPosition().y : 0;
+    return StackBottom::Bottom(containerY, tallest + 1) <= StackBottom::kGameOverLine;
+  }
+
+  // Counted over every frame played.
+  int64_t shots = 0;
+  int64_t merges = 0;
+  int64_t tween = 0, check = 0, handle = 0, other = 0;
+
+ private:
+  // The live bricks' values of a column from the top down; the board holds
+  // far fewer rows than this before its game-over line.
+  static constexpr int kRowsRead = 16;
+  struct Column {
+    int size = 0;
+    std::array<int, kRowsRead> values{};
+    int At(int row) const { return row >= 0 && row < size ? values[static_cast<size_t>(row)] : 0; }
+  };
+  using Columns = std::array<Column, kMergeColumns>;
+
+  Columns Read() const {
+    Columns columns{};
+    for (const auto& [index, bricks] : board_->m_BricksDic) {
+      if (index < 0 || index >= kMergeColumns) continue;
+      Column& column = columns[static_cast<size_t>(index)];
+      for (const auto& brick : bricks) {
+        if (brick && column.size < kRowsRead) column.values[static_cast<size_t>(column.size++)] = brick->m_Number;
+      }
+    }
+    return columns;
+  }
+
+  // The column to shoot the next brick into.
+  int Aim() const {
+    const int value = board_->m_Next ? board_->m_Next->Value() : 0;
+    const Columns columns = Read();
+    int best = 0, bestMeets = -1;
+    for (int c = 0; c < kMergeColumns; ++c) {
+      const int row = columns[static_cast<size_t>(c)].size;  // where the brick lands
+      int meets = columns[static_cast<size_t>(c)].At(row - 1) == value ? 1 : 0;
+      if (c > 0) meets += columns[static_cast<size_t>(c - 1)].At(row) == value ? 1 : 0;
+      if (c + 1 < kMergeColumns) meets += columns[static_cast<size_t>(c + 1)].At(row) == value ? 1 : 0;
+      if (meets > bestMeets || (meets == bestMeets && row < columns[static_cast<size_t>(best)].size)) {
+        best = c;
+        bestMeets = meets;
+      }
+    }
+    return best;
+  }
+
+  std::unique_ptr<GameDriver> driver_;
+  GamePlayManager* board_ = nullptr;
+  std::array<qv::Vec2, kMergeColumns> shotAt_{};
+  bool pressed_ = false;
+  int sinceShot_ = 0;
+  int merges_ = 0;
+};
+
+// Plays the board one measured step at a time (step: a frame, or a frame and
+// its drawing), beginning the game again untimed when play would stop soon;
+// a board that left play ends the run with an error, since it measured
+// something else. The counters give the share of measured frames that ended
+// in each state (tween, check, handle, inPlay for the three together, and
+// other: the wait for the first shot of a game begun again), and the shots,
+// merges and games begun again per frame.
+template <class Step>
+void PlayBoard(benchmark::State& state, Step step) {
+  ShootingBoard board;
+  if (!board.Begin()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  int64_t games = 0;
+  for (auto _ : state) {
+    step(board);
+    if (board.LeftPlay()) {
+      state.SkipWithError("the board left play (a panel opened or the game ended)");
+      break;
+    }
+    if (board.NearTheEnd()) {
       state.PauseTiming();
       const bool begun = board.Begin();
       ++games;
@@ -154,14 +243,22 @@ void BM_BoardFramePlaying(benchmark::State& state) {
     }
   }
   using benchmark::Counter;
-  state.counters["tween"] = Counter(static_cast<double>(tween), Counter::kAvgIterations);
-  state.counters["check"] = Counter(static_cast<double>(check), Counter::kAvgIterations);
-  state.counters["handle"] = Counter(static_cast<double>(handle), Counter::kAvgIterations);
-  state.counters["inPlay"] = Counter(static_cast<double>(tween + check + handle), Counter::kAvgIterations);
-  state.counters["other"] = Counter(static_cast<double>(other), Counter::kAvgIterations);
-  state.counters["shots"] = Counter(static_cast<double>(board.shots), Counter::kAvgIterations);
-  state.counters["merges"] = Counter(static_cast<double>(board.merges), Counter::kAvgIterations);
-  state.counters["games"] = Counter(static_cast<double>(games), Counter::kAvgIterations);
+  const auto perFrame = [](int64_t count) { return Counter(static_cast<double>(count), Counter::kAvgIterations); };
+  state.counters["tween"] = perFrame(board.tween);
+  state.counters["check"] = perFrame(board.check);
+  state.counters["handle"] = perFrame(board.handle);
+  state.counters["inPlay"] = perFrame(board.tween + board.check + board.handle);
+  state.counters["other"] = perFrame(board.other);
+  state.counters["shots"] = perFrame(board.shots);
+  state.counters["merges"] = perFrame(board.merges);
+  state.counters["games"] = perFrame(games);
+}
+
+// One headless frame of a board in play, no drawing: the stack creeping, a
+// shot in flight and the merges it makes, with the shot's press or release
+// when the board is ready for one.
+void BM_BoardFramePlaying(benchmark::State& state) {
+  PlayBoard(state, [](ShootingBoard& board) { board.Frame(); });
 }
 BENCHMARK(BM_BoardFramePlaying);
 
@@ -177,27 +274,13 @@ void BM_BoardRender(benchmark::State& state) {
 BENCHMARK(BM_BoardRender)->Unit(benchmark::kMicrosecond);
 
 // One step and one drawn 720x1280 frame of a board in play (as
-// BM_BoardFramePlaying): the stack creeping, so every frame draws something
-// new over the static layer of what stays put.
+// BM_BoardFramePlaying, with the same counters): the stack creeping, so every
+// frame draws something new over the static layer of what stays put.
 void BM_BoardRenderPlaying(benchmark::State& state) {
-  ShootingBoard board;
-  if (!board.Begin()) {
-    state.SkipWithError("the game did not start");
-    return;
-  }
-  for (auto _ : state) {
+  PlayBoard(state, [](ShootingBoard& board) {
     board.Frame();
     board.Render();
-    if (board.Over()) {
-      state.PauseTiming();
-      const bool begun = board.Begin();
-      state.ResumeTiming();
-      if (!begun) {
-        state.SkipWithError("the game did not start again");
-        break;
-      }
-    }
-  }
+  });
 }
 BENCHMARK(BM_BoardRenderPlaying)->Unit(benchmark::kMicrosecond);
 

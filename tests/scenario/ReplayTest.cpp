@@ -20,7 +20,7 @@
 
 namespace {
 
-// Runs the real executable of the build folder (the tests' working folder),
+// Runs the real executable of the build folder (beside the test binary),
 // each run in a data folder of its own that no earlier run has touched.
 class ReplayTest : public ::testing::Test {
  protected:
@@ -40,9 +40,11 @@ class ReplayTest : public ::testing::Test {
     const auto out = dir / "out.txt";
     const auto err = dir / "err.txt";
     qv::test::WriteBytes(file, script);
-    const std::string command = "TZ='" + zone + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex --headless " +
-                                flags + " --data-dir " + (dir / "data").string() + " --script " + file.string() +
-                                " >" + out.string() + " 2>" + err.string();
+    const std::string command = "TZ='" + zone + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                qv::test::ShellWord(qv::test::GameExecutable()) + " --headless " + flags +
+                                " --data-dir " + qv::test::ShellWord(dir / "data") + " --script " +
+                                qv::test::ShellWord(file) + " >" + qv::test::ShellWord(out) + " 2>" +
+                                qv::test::ShellWord(err);
     const int status = std::system(command.c_str());
     Run run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -17,8 +17,8 @@
 
 namespace qv::test {
 
-// Runs the real executable of the build folder (the tests' working folder)
-// on a script, as a bug report or an outside check would. Every launch keeps
+// Runs the real executable of the build folder (beside the test binary,
+// wherever the tests were started from) on a script, as a bug report or an outside check would. Every launch keeps
 // its player data in the same folder, so a later launch is the same
 // installation started again.
 class RunnerProcess {
@@ -48,10 +48,10 @@ class RunnerProcess {
     const auto out = folder_ / "out.txt";
     const auto err = folder_ / "err.txt";
     qv::test::WriteBytes(scriptFile(), script);
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./quorvex " + flags +
-                                (ageGatePassed ? " --pref userID=i:1" : "") +
-                                " --seed 5 --data-dir " + dataDir().string() + " --script " + scriptFile().string() +
-                                " >" + out.string() + " 2>" + err.string();
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + ShellWord(GameExecutable()) + " " +
+                                flags + (ageGatePassed ? " --pref userID=i:1" : "") + " --seed 5 --data-dir " +
+                                ShellWord(dataDir()) + " --script " + ShellWord(scriptFile()) + " >" + ShellWord(out) +
+                                " 2>" + ShellWord(err);
     const int status = std::system(command.c_str());
     Run run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
