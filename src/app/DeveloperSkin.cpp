@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/DebugManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "skins/ConfigeManager.h"
 
 bool ApplyDeveloperSkin(SkinType type) {

@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include "app/GameTypes.h"
+#include "app/LaunchPicture.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/StartupTrace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "app/LaunchPicture.h"
 
 namespace {
 

@@ -130,9 +130,7 @@ void GamePlayManager::SinkOut(const ClearPlan& plan) {
   }
 }
 
-void GamePlayManager::ResumeAfterClear() {
-  m_State = Host().PanelOpen() ? GameState::Pause : GameState::Tween;
-}
+void GamePlayManager::ResumeAfterClear() { m_State = Host().PanelOpen() ? GameState::Pause : GameState::Tween; }
 
 void GamePlayManager::After(float seconds, std::function<void()> step) {
   KeepPending(engine().tweens().DelayedCall(seconds, std::move(step), this));

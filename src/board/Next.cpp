@@ -1,8 +1,8 @@
 #include "board/Next.h"
 
+#include "board/ValueIcon.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "board/ValueIcon.h"
 
 void Next::OnCreate() {
   gameObject().SetLocalPosition({0, kRowY});

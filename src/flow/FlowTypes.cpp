@@ -24,9 +24,7 @@ void RegisterCall(qv::Handlers& handlers, const char* name) {
 
 }  // namespace
 
-void RegisterFlowTypes(qv::TypeRegistry& types) {
-  types.Register<GameManager>("GameManager");
-}
+void RegisterFlowTypes(qv::TypeRegistry& types) { types.Register<GameManager>("GameManager"); }
 
 void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   // clang-format off

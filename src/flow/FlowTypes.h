@@ -3,7 +3,7 @@
 namespace qv {
 class Handlers;
 class TypeRegistry;
-}
+}  // namespace qv
 
 // Registers the game flow's components for the scene files.
 void RegisterFlowTypes(qv::TypeRegistry& types);

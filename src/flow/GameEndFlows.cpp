@@ -4,10 +4,10 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "flow/GameFlowSteps.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
+#include "flow/GameFlowSteps.h"
+#include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
 #include "skins/ConfigeManager.h"

@@ -6,14 +6,14 @@
 #include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "flow/GameFlowSteps.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
+#include "flow/GameFlowSteps.h"
+#include "flow/GameManager.h"
 #include "platform/ui/Image.h"
 #include "skins/ConfigeManager.h"
-#include "ui/Skin.h"
 #include "ui/GameUIManager.h"
+#include "ui/Skin.h"
 
 using game_flow::CloseCurrentPanelThenWait;
 using game_flow::CountHardStart;
@@ -78,7 +78,9 @@ void GameManager::UseSkin(SkinType type, bool awake) {
       ConfigeManager& catalogue = *ConfigeManager::Instance();
       for (qv::Image* image : images) {
         if (!image->sprite || showsItsOwnSkin(*image)) continue;
-        if (qv::SpritePtr replacement = catalogue.GetSpriteByName(type, image->sprite->name)) image->sprite = replacement;
+        if (qv::SpritePtr replacement = catalogue.GetSpriteByName(type, image->sprite->name)) {
+          image->sprite = replacement;
+        }
       }
     }
     ui.UseSkin(type);

@@ -2,8 +2,8 @@
 // unfinished-game pop-up of the next launch; any other game is closed.
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 
 // Later: the same save when the app goes to the background, and the
 // return to the foreground.

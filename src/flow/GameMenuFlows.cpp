@@ -3,8 +3,8 @@
 #include "ads/GAEvent.h"
 #include "audio/AudioManager.h"
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "ui/GameUIManager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
 #include "ui/GameUIManager.h"

@@ -5,8 +5,8 @@
 #include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "ui/GameUIManager.h"
 
 void GameManager::WatchAD() {

@@ -1,8 +1,8 @@
 #include "ui/AchievementPanel.h"
 
-#include "ui/GameUIManager.h"
-#include "platform/ui/Image.h"
 #include "board/ValueIcon.h"
+#include "platform/ui/Image.h"
+#include "ui/GameUIManager.h"
 
 void AchievementPanel::SetText(const std::string& text, int value) {
   if (qv::Text* tip = m_textTip.get()) tip->text = text;

@@ -5,9 +5,9 @@
 
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
-#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "platform/Engine.h"
+#include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
 
 void ContinuePanel::Refresh() {

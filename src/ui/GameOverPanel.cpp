@@ -5,13 +5,13 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
-#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
 #include "skins/ConfigeManager.h"
 #include "ui/CoinText.h"
+#include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
 #include "ui/StoreAttention.h"
 

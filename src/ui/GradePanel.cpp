@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "data/GameDataManager.h"
-#include "ui/GameUIManager.h"
 #include "skins/ConfigeManager.h"
+#include "ui/GameUIManager.h"
 
 namespace {
 

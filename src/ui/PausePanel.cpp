@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "board/GamePlayManager.h"
-#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
+#include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
 
 void PausePanel::Open(Action callBack, float dealy) {

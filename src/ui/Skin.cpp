@@ -4,8 +4,8 @@
 
 #include "ads/GAEvent.h"
 #include "board/tool.h"
-#include "ui/GameUIManager.h"
 #include "data/GameDataManager.h"
+#include "ui/GameUIManager.h"
 
 void Skin::Init(qv::SpritePtr image, qv::SpritePtr useBtnIcon, SkinType type, int skinPrice,
                 const std::string& hexcolor, bool unlock) {

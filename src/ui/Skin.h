@@ -18,8 +18,8 @@
 // button was pressed.
 class Skin : public qv::Component {
  public:
-  qv::Ref<qv::Image> m_Image;   // the skin's store picture
-  qv::Ref<qv::Image> m_UseBtn;  // the use button
+  qv::Ref<qv::Image> m_Image;     // the skin's store picture
+  qv::Ref<qv::Image> m_UseBtn;    // the use button
   qv::Ref<qv::GameObject> m_Use;  // shown when the skin is owned
   // Shown when it is not: the buy button (its image the use icon) with the price.
   qv::Ref<qv::GameObject> m_Unlock;

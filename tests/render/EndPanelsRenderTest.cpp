@@ -10,8 +10,8 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "render/RenderFixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "platform/render/Renderer.h"
 #include "render/RenderFixture.h"
 #include "support/GameDriver.h"

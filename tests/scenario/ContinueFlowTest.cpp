@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "skins/ConfigeManager.h"
 #include "support/GameDriver.h"
 #include "ui/ContinuePanel.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "flow/GameManager.h"
 #include "platform/device/Device.h"
 #include "support/GameDriver.h"
 #include "ui/GameUIManager.h"

@@ -10,9 +10,9 @@
 
 #include "board/GamePlayManager.h"
 #include "board/TextTweener.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/StoredKeys.h"
+#include "flow/GameManager.h"
 #include "platform/sound/Audio.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skins/ConfigeManager.h"
-#include "ui/Skin.h"
 #include "skins/SkinType.h"
 #include "support/GameDriver.h"
 #include "ui/GameUIManager.h"
+#include "ui/Skin.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/DeveloperSkin.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "support/GameDriver.h"

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "board/GamePlayManager.h"
-#include "flow/GameManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
+#include "flow/GameManager.h"
 #include "platform/resources/Resources.h"
 #include "support/GameDriver.h"
 #include "support/TestFiles.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "ui/MoneyAnimManager.h"
 #include "platform/ui/Text.h"
+#include "ui/MoneyAnimManager.h"
 #include "unit/ui/RouterFixture.h"
 
 namespace qv::test {
