@@ -174,7 +174,7 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   int GetMapNumCount(int num) const;
   // Arms the speed-up banner, and shows it at once once the 4096 milestone
   // was shown; the argument is not used.
-  void SetLevelUpContent(bool Leapfrogto);
+  void SetLevelUpContent(bool leapt);
   // Shows the speed-up banner when one is due (hard mode only).
   void LevelUpTween();
   // Hides the hint (the tutorial hand or the mission help takes its place).

@@ -183,7 +183,7 @@ int GamePlayManager::GetMapNumCount(int num) const {
   return count;
 }
 
-void GamePlayManager::SetLevelUpContent(bool /*Leapfrogto*/) {
+void GamePlayManager::SetLevelUpContent(bool /*leapt*/) {
   m_isOpenLevelUpTip = true;
   if (qv::Text* text = m_LevelUpText.get()) text->text.clear();
   // Past the 4096 milestone the banner shows at once; otherwise at the

@@ -26,7 +26,7 @@ class MonoSingleton : public qv::Component {
 
  protected:
   // The creation step.
-  void OnCreate() override { AppyInstance(); }
+  void OnCreate() override { ApplyInstance(); }
   virtual void OnRelease() {
     s_Instance = nullptr;
     instanceIsNull = true;
@@ -45,7 +45,7 @@ class MonoSingleton : public qv::Component {
   static qv::GameObject& FindOrCreateObject(std::string_view name);
 
  private:
-  void AppyInstance();
+  void ApplyInstance();
   // The destruction step.
   void OnDestroy() final { OnRelease(); }
 };
@@ -68,7 +68,7 @@ T* MonoSingleton<T>::Instance() {
       found = FindOrCreateObject("Main").template AddComponent<T>();
       found->Init();
     }
-    static_cast<MonoSingleton<T>*>(found)->AppyInstance();
+    static_cast<MonoSingleton<T>*>(found)->ApplyInstance();
   }
   return s_Instance.get();
 }
@@ -83,7 +83,7 @@ qv::GameObject& MonoSingleton<T>::FindOrCreateObject(std::string_view name) {
 }
 
 template <class T>
-void MonoSingleton<T>::AppyInstance() {
+void MonoSingleton<T>::ApplyInstance() {
   if (!instanceIsNull && s_Instance) return;
   s_Instance = static_cast<T*>(this);
   instanceIsNull = false;

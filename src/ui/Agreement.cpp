@@ -28,13 +28,13 @@ void Agreement::OnCreate() {
 
 std::string Agreement::Entry() const { return Age_text ? Age_text->text : std::string(); }
 
-void Agreement::Open(Action callBack, float dealy) {
-  GameShow::Open(std::move(callBack), dealy);
+void Agreement::Open(Action callBack, float delay) {
+  GameShow::Open(std::move(callBack), delay);
   GamePlayManager::Instance()->SetEnabled(false);
 }
 
-void Agreement::Close(Action callBack, float dealy) {
-  GameShow::Close(std::move(callBack), dealy);
+void Agreement::Close(Action callBack, float delay) {
+  GameShow::Close(std::move(callBack), delay);
   GamePlayManager::Instance()->SetEnabled(true);
 }
 

@@ -23,8 +23,8 @@ class Agreement : public GameShow {
   qv::Ref<qv::Text> accepttext;  // the accept caption
   std::string m_PrivacyURL;      // the privacy policy page, set in the scene
 
-  void Open(Action callBack, float dealy) override;
-  void Close(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
+  void Close(Action callBack, float delay) override;
   // A key of the pad: one digit, "0" to "9".
   void Addnum(const std::string &num);
   // Clears the whole entry.

@@ -16,9 +16,9 @@ void ContinuePanel::Refresh() {
   m_ShowTimer = true;
 }
 
-void ContinuePanel::Close(Action callBack, float dealy) {
+void ContinuePanel::Close(Action callBack, float delay) {
   m_ShowTimer = false;
-  GameShow::Close(std::move(callBack), dealy);
+  GameShow::Close(std::move(callBack), delay);
 }
 
 void ContinuePanel::ReviveByMoney() {

@@ -32,7 +32,7 @@ class ContinuePanel : public GameShow {
 
   // A fresh countdown.
   void Refresh() override;
-  void Close(Action callBack, float dealy) override;
+  void Close(Action callBack, float delay) override;
   // Pauses (false) or resumes (true) the countdown.
   void TimerState(bool state) { m_ShowTimer = state; }
 

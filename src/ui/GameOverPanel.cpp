@@ -52,8 +52,8 @@ void GameOverPanel::setMoneyText() {
   SetText(m_GetMoney, EarnedText(m_getMoneyNum));
 }
 
-void GameOverPanel::Open(Action callBack, float dealy) {
-  GameShow::Open(std::move(callBack), dealy);
+void GameOverPanel::Open(Action callBack, float delay) {
+  GameShow::Open(std::move(callBack), delay);
   DrawAttention();
   LayOutForMode();
 }
@@ -88,12 +88,12 @@ void GameOverPanel::LayOutForMode() {
   SetShown(m_FailImage, lost);
 }
 
-void GameOverPanel::Close(Action callBack, float dealy) {
+void GameOverPanel::Close(Action callBack, float delay) {
   if (SettingBtns* settings = m_SettingBtns.get(); settings && settings->OpenSetting()) settings->Setting();
   for (TextTweener* button : {m_Share.get(), m_Restart.get(), m_NextLevel.get()}) {
     if (button) button->Stop();
   }
-  GameShow::Close(std::move(callBack), dealy);
+  GameShow::Close(std::move(callBack), delay);
   SetShown(m_DoubleMoney, false);
   m_CloseCondition = GameDataManager::Instance()->MeetBuyCondition();
 }

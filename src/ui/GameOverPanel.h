@@ -47,8 +47,8 @@ class GameOverPanel : public GameShow {
   int m_moneyNum = 0;      // balance shown
   int m_getMoneyNum = 0;   // earned coins shown
 
-  void Open(Action callBack, float dealy) override;
-  void Close(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
+  void Close(Action callBack, float delay) override;
   void Refresh() override;
   void UnlockSkin(SkinType type) override;
   // The balance and this game's coins as they stand.

@@ -12,7 +12,7 @@ constexpr const char* kCloseTimer = "close button";
 
 }  // namespace
 
-void GameOverWatch::Open(Action /*callBack*/, float /*dealy*/) {
+void GameOverWatch::Open(Action /*callBack*/, float /*delay*/) {
   if (!GameUIManager::Instance()->IsHomeOrGmaeOver()) return;
   Refresh();
   m_Dealy = 0;
@@ -31,7 +31,7 @@ void GameOverWatch::Open(Action /*callBack*/, float /*dealy*/) {
   routines.After(kCloseAfterSeconds, [this] { SetShown(m_close, true); }, this, kCloseTimer);
 }
 
-void GameOverWatch::Close(Action /*callBack*/, float /*dealy*/) {
+void GameOverWatch::Close(Action /*callBack*/, float /*delay*/) {
   loadingTweener.Kill();
   engine().routines.Stop(*this, kCloseTimer);
   m_Dealy = 0;

@@ -24,9 +24,9 @@ class GameOverWatch : public GameShow {
 
   // Only over the home or game-over screen; the action and delay are not
   // used. Starts the spin and the close button's timer.
-  void Open(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
   // Stops the spin and the timer; the action and delay are not used.
-  void Close(Action callBack, float dealy) override;
+  void Close(Action callBack, float delay) override;
   // Its close button.
   void OnClickCloseWatch();
 };

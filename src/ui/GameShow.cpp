@@ -94,14 +94,14 @@ void GameShow::Show() { gameObject().SetActive(true); }
 
 void GameShow::Hide() { gameObject().SetActive(false); }
 
-void GameShow::Open(Action callBack, float dealy) {
+void GameShow::Open(Action callBack, float delay) {
   Refresh();
-  m_Dealy = dealy;
+  m_Dealy = delay;
   FadeIn(std::move(callBack));
 }
 
-void GameShow::Close(Action callBack, float dealy) {
-  m_Dealy = dealy;
+void GameShow::Close(Action callBack, float delay) {
+  m_Dealy = delay;
   FadeOut(std::move(callBack));
 }
 

@@ -71,8 +71,8 @@ class GameShow : public qv::Component {
   virtual void FadeOut(Action callBack);
   virtual void Show();
   virtual void Hide();
-  virtual void Open(Action callBack, float dealy);
-  virtual void Close(Action callBack, float dealy);
+  virtual void Open(Action callBack, float delay);
+  virtual void Close(Action callBack, float delay);
   // Copies game data into the widgets; runs at the start of every Open.
   virtual void Refresh() {}
   // After a skin was bought: an open panel refreshes.

@@ -20,8 +20,8 @@
 
 namespace {
 
-void ClosePanel(GameShow* panel, GameUIManager::Action callBack, float dealy) {
-  if (panel) panel->Close(std::move(callBack), dealy);
+void ClosePanel(GameShow* panel, GameUIManager::Action callBack, float delay) {
+  if (panel) panel->Close(std::move(callBack), delay);
 }
 
 bool IsOpen(const GameShow* panel) { return panel && panel->UIState; }
@@ -118,10 +118,10 @@ bool CoversTheBoard(const GameUIManager& ui, const GameShow* panel) {
 // A panel that covers the board ends the fireworks playing over the board,
 // which would otherwise draw over the panel; fireworks started once it is
 // open (a won level's, over its banner) play on.
-void OpenPanel(const GameUIManager& ui, GameShow* panel, GameUIManager::Action callBack, float dealy) {
+void OpenPanel(const GameUIManager& ui, GameShow* panel, GameUIManager::Action callBack, float delay) {
   if (!panel) return;
   if (CoversTheBoard(ui, panel)) EffectManager::Instance()->StopFireworksDisplay();
-  panel->Open(std::move(callBack), dealy);
+  panel->Open(std::move(callBack), delay);
 }
 
 // How the system prompt is laid out for a kind.
@@ -160,34 +160,34 @@ void GameUIManager::Init() {
   }
 }
 
-void GameUIManager::OpenHomePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Home.get(), std::move(callBack), dealy);
+void GameUIManager::OpenHomePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Home.get(), std::move(callBack), delay);
   ClosePanel(m_gameOverWatch.get(), nullptr, 0);
 }
 
-void GameUIManager::OpenGameOverPanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_GameOver.get(), std::move(callBack), dealy);
+void GameUIManager::OpenGameOverPanel(Action callBack, float delay) {
+  OpenPanel(*this, m_GameOver.get(), std::move(callBack), delay);
   ClosePanel(m_gameOverWatch.get(), nullptr, 0);
 }
 
-void GameUIManager::OpenPasuePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Pause.get(), std::move(callBack), dealy);
+void GameUIManager::OpenPasuePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Pause.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenContinuePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Continue.get(), std::move(callBack), dealy);
+void GameUIManager::OpenContinuePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Continue.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenPopPanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Pop.get(), std::move(callBack), dealy);
+void GameUIManager::OpenPopPanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Pop.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenWinLosePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_WinLosePanel.get(), std::move(callBack), dealy);
+void GameUIManager::OpenWinLosePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_WinLosePanel.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenAchievementPanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Achievement.get(), std::move(callBack), dealy);
+void GameUIManager::OpenAchievementPanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Achievement.get(), std::move(callBack), delay);
 }
 
 void GameUIManager::SetAchievementText(const std::string& text, int value) {
@@ -198,19 +198,19 @@ void GameUIManager::TimerState(bool state) {
   if (ContinuePanel* panel = m_Continue.get()) panel->TimerState(state);
 }
 
-void GameUIManager::OpenGameOverWatch(Action callBack, float dealy) {
-  OpenPanel(*this, m_gameOverWatch.get(), std::move(callBack), dealy);
+void GameUIManager::OpenGameOverWatch(Action callBack, float delay) {
+  OpenPanel(*this, m_gameOverWatch.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::CloseGameOverWatch(Action callBack, float dealy) {
-  ClosePanel(m_gameOverWatch.get(), std::move(callBack), dealy);
+void GameUIManager::CloseGameOverWatch(Action callBack, float delay) {
+  ClosePanel(m_gameOverWatch.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenLevelSelectPanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_levelSelectPanel.get(), std::move(callBack), dealy);
+void GameUIManager::OpenLevelSelectPanel(Action callBack, float delay) {
+  OpenPanel(*this, m_levelSelectPanel.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenStorePanel(Action callBack, float dealy) {
+void GameUIManager::OpenStorePanel(Action callBack, float delay) {
   if (!m_Store) {
     // Later: the skin store opens here once it is built (its Init makes one
     // Prefabs/SkinItem per catalogue entry under its list and calls Skin::Init
@@ -219,35 +219,35 @@ void GameUIManager::OpenStorePanel(Action callBack, float dealy) {
     SystemTips(ESystemType::coming);
     return;
   }
-  OpenPanel(*this, m_Store.get(), std::move(callBack), dealy);
+  OpenPanel(*this, m_Store.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::CloseStorePanel(Action callBack, float dealy) {
-  ClosePanel(m_Store.get(), std::move(callBack), dealy);
+void GameUIManager::CloseStorePanel(Action callBack, float delay) {
+  ClosePanel(m_Store.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenPurchasePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Purchase.get(), std::move(callBack), dealy);
+void GameUIManager::OpenPurchasePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Purchase.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenGradlePanel(Action callBack, float dealy) {
-  OpenPanel(*this, m_Grade.get(), std::move(callBack), dealy);
+void GameUIManager::OpenGradlePanel(Action callBack, float delay) {
+  OpenPanel(*this, m_Grade.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::CloseGradlePanel(Action callBack, float dealy) {
-  ClosePanel(m_Grade.get(), std::move(callBack), dealy);
+void GameUIManager::CloseGradlePanel(Action callBack, float delay) {
+  ClosePanel(m_Grade.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenAgreement(Action callBack, float dealy) {
-  OpenPanel(*this, m_Agree.get(), std::move(callBack), dealy);
+void GameUIManager::OpenAgreement(Action callBack, float delay) {
+  OpenPanel(*this, m_Agree.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::OpenLoadingPanelNew(Action callBack, float dealy) {
-  OpenPanel(*this, m_LoadingPanel.get(), std::move(callBack), dealy);
+void GameUIManager::OpenLoadingPanelNew(Action callBack, float delay) {
+  OpenPanel(*this, m_LoadingPanel.get(), std::move(callBack), delay);
 }
 
-void GameUIManager::ShowLoading(Action callBack, float dealy) {
-  if (LoadingPanel* cover = m_Loading.get()) cover->Show(std::move(callBack), dealy);
+void GameUIManager::ShowLoading(Action callBack, float delay) {
+  if (LoadingPanel* cover = m_Loading.get()) cover->Show(std::move(callBack), delay);
 }
 
 void GameUIManager::ShowLoad(Action openAction, Action closeAction) {
@@ -298,10 +298,10 @@ std::vector<const GameShow*> GameUIManager::OpenPanels() const {
   return open;
 }
 
-void GameUIManager::CloseCurrentPanel(Action callBack, float dealy) {
+void GameUIManager::CloseCurrentPanel(Action callBack, float delay) {
   for (const PanelRow* row : kCloseOrder) {
     GameShow* panel = row->panel(*this);
-    if (IsOpen(panel)) panel->Close(callBack, dealy);
+    if (IsOpen(panel)) panel->Close(callBack, delay);
   }
 }
 

@@ -78,31 +78,31 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   void SetFlow(GameFlow* flow) { m_Flow = flow; }
   GameFlow& Flow() const { return m_Flow ? *m_Flow : GameFlow::Missing(); }
 
-  void OpenHomePanel(Action callBack, float dealy);
-  void OpenGameOverPanel(Action callBack, float dealy);
-  void OpenPasuePanel(Action callBack, float dealy);
-  void OpenContinuePanel(Action callBack, float dealy);
-  void OpenPopPanel(Action callBack, float dealy);
-  void OpenWinLosePanel(Action callBack, float dealy);
-  void OpenAchievementPanel(Action callBack, float dealy);
+  void OpenHomePanel(Action callBack, float delay);
+  void OpenGameOverPanel(Action callBack, float delay);
+  void OpenPasuePanel(Action callBack, float delay);
+  void OpenContinuePanel(Action callBack, float delay);
+  void OpenPopPanel(Action callBack, float delay);
+  void OpenWinLosePanel(Action callBack, float delay);
+  void OpenAchievementPanel(Action callBack, float delay);
   void SetAchievementText(const std::string& text, int value);
   // Pauses (false) or resumes (true) the continue countdown.
   void TimerState(bool state);
   // After a video paid coins: the coin burst to the home or game-over panel's
   // coin counter, which counts up. Each child of m_CoinImage is a coin.
   void ShowGameOverMoneyAnim(bool isDouble, int num);
-  void OpenGameOverWatch(Action callBack, float dealy);
-  void CloseGameOverWatch(Action callBack, float dealy);
-  void OpenLevelSelectPanel(Action callBack, float dealy);
-  void OpenStorePanel(Action callBack, float dealy);
-  void CloseStorePanel(Action callBack, float dealy);
-  void OpenPurchasePanel(Action callBack, float dealy);
-  void OpenGradlePanel(Action callBack, float dealy);
-  void CloseGradlePanel(Action callBack, float dealy);
-  void OpenAgreement(Action callBack, float dealy);
-  void OpenLoadingPanelNew(Action callBack, float dealy);
+  void OpenGameOverWatch(Action callBack, float delay);
+  void CloseGameOverWatch(Action callBack, float delay);
+  void OpenLevelSelectPanel(Action callBack, float delay);
+  void OpenStorePanel(Action callBack, float delay);
+  void CloseStorePanel(Action callBack, float delay);
+  void OpenPurchasePanel(Action callBack, float delay);
+  void OpenGradlePanel(Action callBack, float delay);
+  void CloseGradlePanel(Action callBack, float delay);
+  void OpenAgreement(Action callBack, float delay);
+  void OpenLoadingPanelNew(Action callBack, float delay);
   // Puts up the loading cover; the action runs once it has gone again.
-  void ShowLoading(Action callBack, float dealy);
+  void ShowLoading(Action callBack, float delay);
   // Runs the loading dots: the open action when their time is up, the close
   // action once they have gone.
   void ShowLoad(Action openAction, Action closeAction);
@@ -131,7 +131,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
 
   // Closes every open panel except the message box and the watch panel; the
   // action runs once for each panel closed.
-  void CloseCurrentPanel(Action callBack, float dealy);
+  void CloseCurrentPanel(Action callBack, float delay);
   // Refreshes the home panel when it is open, otherwise the game-over panel.
   void RefreshCurrentPanel();
 

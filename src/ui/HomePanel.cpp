@@ -45,8 +45,8 @@ void HomePanel::ShowFigures() {
   SetText(m_Best, std::to_string(data.MaxScore()));
 }
 
-void HomePanel::Open(Action callBack, float dealy) {
-  GameShow::Open(std::move(callBack), dealy);
+void HomePanel::Open(Action callBack, float delay) {
+  GameShow::Open(std::move(callBack), delay);
   DrawAttention();
   SetShown(m_WatchMoneyBtn, true);
   if (m_btn) m_btn->SetLocalPosition(kButtonsUnderVideo);
@@ -61,10 +61,10 @@ void HomePanel::DrawAttention() {
   if (TextTweener* play = m_Play.get()) play->Show(kPulseUntilStopped, kPlayPulseDelay);
 }
 
-void HomePanel::Close(Action callBack, float dealy) {
+void HomePanel::Close(Action callBack, float delay) {
   if (SettingBtns* settings = m_SettingBtns.get(); settings && settings->OpenSetting()) settings->Setting();
   if (TextTweener* play = m_Play.get()) play->Stop();
-  GameShow::Close(std::move(callBack), dealy);
+  GameShow::Close(std::move(callBack), delay);
   m_CloseCondition = GameDataManager::Instance()->MeetBuyCondition();
 }
 

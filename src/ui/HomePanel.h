@@ -38,8 +38,8 @@ class HomePanel : public GameShow {
   // The sound switch of the current setting shown, the other hidden.
   void RefreshSoundButtons();
   void Refresh() override;
-  void Open(Action callBack, float dealy) override;
-  void Close(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
+  void Close(Action callBack, float delay) override;
   void UnlockSkin(SkinType type) override;
   void CloseWatchBtn();
   // Counts the coin display up to the balance, one coin every 1/num s. An

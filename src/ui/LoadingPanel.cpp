@@ -24,21 +24,21 @@ bool LoadingPanel::IsStartupBar() const {
   return router && router->m_LoadingPanel.get() == this;
 }
 
-void LoadingPanel::Open(Action callBack, float dealy) {
+void LoadingPanel::Open(Action callBack, float delay) {
   if (!IsStartupBar()) {
     if (qv::Slider* slider = m_Slider.get()) slider->gameObject().SetActive(false);
     if (qv::Text* rate = m_RateText.get()) rate->gameObject().SetActive(false);
   }
-  GameShow::Open(std::move(callBack), dealy);
+  GameShow::Open(std::move(callBack), delay);
   GamePlayManager::Instance()->SetEnabled(false);
 }
 
-void LoadingPanel::Close(Action callBack, float dealy) {
-  GameShow::Close(std::move(callBack), dealy);
+void LoadingPanel::Close(Action callBack, float delay) {
+  GameShow::Close(std::move(callBack), delay);
   GamePlayManager::Instance()->SetEnabled(true);
 }
 
-void LoadingPanel::Show(Action callBack, float /*dealy*/) {
+void LoadingPanel::Show(Action callBack, float /*delay*/) {
   Open(nullptr, 0);
   engine().routines.After(m_ShowTime, [this, callBack = std::move(callBack)] { Close(callBack, 0); }, this);
 }

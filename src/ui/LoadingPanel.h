@@ -18,12 +18,12 @@ class LoadingPanel : public GameShow {
   float m_Time = 0;          // progress, 0 up to 100; never reset
   float m_LoadingSpeed = 0;  // progress per second; 0 or less takes the usual pace
 
-  void Open(Action callBack, float dealy) override;
-  void Close(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
+  void Close(Action callBack, float delay) override;
   using GameShow::Show;
   // Opens the cover and closes it m_ShowTime seconds later, running the
   // action when that exit ends. Every call schedules its own close.
-  void Show(Action callBack, float dealy);
+  void Show(Action callBack, float delay);
 
  protected:
   void OnFrame() override;

@@ -9,9 +9,9 @@
 #include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
 
-void PausePanel::Open(Action callBack, float dealy) {
+void PausePanel::Open(Action callBack, float delay) {
   RefreshSoundButtons();
-  GameShow::Open(std::move(callBack), dealy);
+  GameShow::Open(std::move(callBack), delay);
   const GameDataManager& data = *GameDataManager::Instance();
   const bool levels = data.m_GameMode == kLevelMode;
   SetShown(m_rank, !levels);

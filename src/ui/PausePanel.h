@@ -21,7 +21,7 @@ class PausePanel : public GameShow {
   qv::Ref<qv::GameObject> m_ScoreCaption;
   qv::Ref<qv::GameObject> m_LevelCaption;
 
-  void Open(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
   // The sound switch shows the stored sound setting.
   void RefreshSoundButtons();
 

@@ -5,8 +5,8 @@
 #include "board/GamePlayManager.h"
 #include "ui/SetShown.h"
 
-void WinLosePanel::Open(Action callBack, float dealy) {
-  GameShow::Open(std::move(callBack), dealy);
+void WinLosePanel::Open(Action callBack, float delay) {
+  GameShow::Open(std::move(callBack), delay);
   const bool won = GamePlayManager::Instance()->GameWin;
   SetShown(m_winText, won);
   SetShown(m_loseText, !won);

@@ -11,5 +11,5 @@ class WinLosePanel : public GameShow {
   qv::Ref<qv::Text> m_loseText;
 
   // Opens with the text the board's result calls for.
-  void Open(Action callBack, float dealy) override;
+  void Open(Action callBack, float delay) override;
 };

@@ -191,7 +191,7 @@ TEST_F(GameShowTest, OnlyTheLatestAnimationSettlesThePanelAndEveryActionRunsOnce
 // delay plus the panel's, and the completion waits for the last of them.
 struct DelayCase {
   const char* name;
-  float dealy;
+  float delay;
 };
 
 void PrintTo(const DelayCase& row, std::ostream* out) { *out << row.name; }
@@ -199,7 +199,7 @@ void PrintTo(const DelayCase& row, std::ostream* out) { *out << row.name; }
 class GameShowDelayTest : public GameShowTest, public ::testing::WithParamInterface<DelayCase> {};
 
 TEST_P(GameShowDelayTest, ThePanelsDelayMovesEveryItemAndTheCompletion) {
-  const float dealy = GetParam().dealy;
+  const float delay = GetParam().delay;
   auto* panel = MakePanel("Delayed");
   GameObject& mover = AddMove(*panel, 0.2f, 0.1f);
   GameObject& fader = MakeChild(panel->gameObject(), "Fader");
@@ -210,11 +210,11 @@ TEST_P(GameShowDelayTest, ThePanelsDelayMovesEveryItemAndTheCompletion) {
   panel->Init();
 
   Counter opened;
-  panel->Open(opened.Action(), dealy);
-  const int moveStart = StepsOf(0.1 + dealy);
-  const int fadeStart = StepsOf(0.0 + dealy);
-  const int scaleStart = StepsOf(0.4 + dealy);
-  const int last = StepsOf(0.5 + dealy);
+  panel->Open(opened.Action(), delay);
+  const int moveStart = StepsOf(0.1 + delay);
+  const int fadeStart = StepsOf(0.0 + delay);
+  const int scaleStart = StepsOf(0.4 + delay);
+  const int last = StepsOf(0.5 + delay);
   for (int step = 1; step <= last; ++step) {
     Steps(1);
     SCOPED_TRACE("step " + std::to_string(step));

@@ -30,9 +30,9 @@ class LoggingPanel : public Base {
     Note("Init");
     Base::Init();
   }
-  void Close(GameShow::Action callBack, float dealy) override {
+  void Close(GameShow::Action callBack, float delay) override {
     Note("Close");
-    Base::Close(std::move(callBack), dealy);
+    Base::Close(std::move(callBack), delay);
   }
   void Hide() override {
     Note("Hide");
@@ -50,8 +50,8 @@ class LoggingPanel : public Base {
 // the router's tests open and close it as any other.
 class RoutedWatch : public GameOverWatch {
  public:
-  void Open(Action callBack, float dealy) override { GameShow::Open(std::move(callBack), dealy); }
-  void Close(Action callBack, float dealy) override { GameShow::Close(std::move(callBack), dealy); }
+  void Open(Action callBack, float delay) override { GameShow::Open(std::move(callBack), delay); }
+  void Close(Action callBack, float delay) override { GameShow::Close(std::move(callBack), delay); }
 };
 
 // The class a router test puts behind a field of type P.
