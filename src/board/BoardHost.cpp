@@ -7,6 +7,7 @@ namespace {
 class MissingBoardHost final : public BoardHost {
  public:
   bool PanelOpen() const override { return Missing("PanelOpen"); }
+  bool PanelInTheWay() const override { return Missing("PanelInTheWay"); }
   bool MessageBoxOpen() const override { return Missing("MessageBoxOpen"); }
   void OfferContinue() override { Missing("OfferContinue"); }
   void GameOver() override { Missing("GameOver"); }

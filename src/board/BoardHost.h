@@ -11,8 +11,11 @@ class BoardHost {
  public:
   using Action = std::function<void()>;
 
-  // A panel is open over the board: the aim waits.
+  // A panel is open over the board.
   virtual bool PanelOpen() const = 0;
+  // A panel is open or still sliding out over the board: the aim waits, so a
+  // second tap on a closing panel does not shoot.
+  virtual bool PanelInTheWay() const = 0;
   // The message box (the level help) is open: the guided shot waits.
   virtual bool MessageBoxOpen() const = 0;
   // The game is over and its screenshot taken: the continue offer, or, once

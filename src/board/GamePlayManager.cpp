@@ -125,7 +125,7 @@ qv::Vec2 GamePlayManager::TouchColumnCentre(int column) const {
 
 void GamePlayManager::Aim(bool firstShot) {
   Next* next = m_Next.get();
-  if (!next || Host().PanelOpen()) return;
+  if (!next || Host().PanelInTheWay()) return;
   const qv::Input& input = engine().input;
   UpdatePointer();
   if (input.GetPointerDown() && PressArmsAim(input.ViewportPosition().y)) {

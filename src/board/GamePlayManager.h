@@ -128,6 +128,11 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
 
   // Arms a new or restored game: waiting for the first shot.
   void GameStartForWait();
+  // The game is left (home from the pause or game-over panel or the pop-up):
+  // every pending timed step stops (the continue's clear, the stack's return,
+  // the bonus clear, the won level's banner, a game over waiting for its
+  // capture), so nothing of the left game runs on, and the board rests.
+  void LeaveGame();
   // Back to play after the pause panel.
   void GamePlay();
   // The column under m_MousePos.
@@ -254,4 +259,6 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   // The serial of the game over waiting for its capture; 0 none.
   uint32_t m_GameOverPending = 0;
   uint32_t m_GameOverSerial = 0;
+  // Counts StopPendingSteps: a won level's capture started before it does nothing.
+  uint32_t m_StepsStopped = 0;
 };

@@ -79,13 +79,14 @@ bool GamePlayManager::checkGameWin() {
   data.m_getMoney += GetMoney;
   GameWin = true;
   data.UnlockNextLevel();
-  ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this)] {
-    if (!board || !board->GameWin) return;  // a rebuild in the meantime dropped the win
+  ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this), stopped = m_StepsStopped] {
+    // A rebuild or the game left in the meantime dropped the win.
+    if (!board || !board->GameWin || board->m_StepsStopped != stopped) return;
     board->Host().ShowLevelResult(nullptr);
     // The fireworks follow the win sound; their end closes the banner.
     AudioManager::Instance()->PlayWinAudio(
-        [board] {
-          if (!board || !board->GameWin) return;
+        [board, stopped] {
+          if (!board || !board->GameWin || board->m_StepsStopped != stopped) return;
           board->KeepPending(EffectManager::Instance()->PlayFireworksDisplay(
               [host = &board->Host()] { host->CloseResultThenGameOver(0); }));
         },
@@ -158,6 +159,12 @@ void GamePlayManager::StopPendingSteps() {
   for (qv::Tween& step : m_PendingSteps) step.Kill();
   m_PendingSteps.clear();
   m_GameOverPending = 0;
+  ++m_StepsStopped;
+}
+
+void GamePlayManager::LeaveGame() {
+  StopPendingSteps();
+  m_State = GameState::None;
 }
 
 void GamePlayManager::openAchievement(int num) {

@@ -333,6 +333,11 @@ void GameDataManager::AudioState(bool state) {
   StoreIntAtOnce(C_AUDIO, state ? 1 : 0);
 }
 
+void GameDataManager::GradeState(bool graded) {
+  m_Grade = graded;
+  StoreIntAtOnce(C_GRADE, graded ? 1 : 0);
+}
+
 void GameDataManager::PhoneShakeState(bool state) {
   m_PhoneShake = state;
   StoreIntAtOnce(C_PHONESHAKE, state ? 1 : 0);

@@ -126,6 +126,9 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // or stops the music; every sound effect reads the switch when it plays.
   void AudioState(bool state);
   void PhoneShakeState(bool state);
+  // The player rated the game: the rating prompt never comes back. Stored at
+  // once like the switches: a kill before the next save must not bring it back.
+  void GradeState(bool graded);
 
   // Read-only values.
   int GameMode() const { return m_GameMode; }

@@ -4,13 +4,13 @@
 // keeps state, so neither can outlive what it calls.
 #include "flow/FlowHooks.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "ads/GAEvent.h"
 #include "board/BoardHost.h"
 #include "board/GamePlayManager.h"
+#include "core/Once.h"
 #include "data/GameDataManager.h"
 #include "flow/GameManager.h"
 #include "ui/GameFlow.h"
@@ -18,24 +18,13 @@
 
 namespace {
 
-// Closing the current panel runs its action once for every panel it closes;
-// the action runs once.
-GameUIManager::Action Once(std::function<void()> action) {
-  auto pending = std::make_shared<std::function<void()>>(std::move(action));
-  return [pending] {
-    if (!*pending) return;
-    auto run = std::move(*pending);
-    *pending = nullptr;
-    run();
-  };
-}
-
 GameUIManager& Ui() { return *GameUIManager::Instance(); }
 GameManager& Flow() { return *GameManager::Instance(); }
 
 class BoardHostOfTheFlow final : public BoardHost {
  public:
   bool PanelOpen() const override { return Ui().UIState(); }
+  bool PanelInTheWay() const override { return Ui().UIState() || Ui().PanelLeaving(); }
   bool MessageBoxOpen() const override { return Ui().ISMessagePanel(); }
   void OfferContinue() override { Ui().OpenContinuePanel(nullptr, 0); }
   void GameOver() override { Flow().GameOver(); }

@@ -4,6 +4,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/Once.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "flow/GameFlowSteps.h"
@@ -57,7 +58,7 @@ bool GameManager::Grade() {
 }
 
 void GameManager::GradeGame(int starCount) {
-  GameDataManager::Instance()->m_Grade = true;
+  GameDataManager::Instance()->GradeState(true);
   GameUIManager::Action rate;
   if (starCount >= kRatedFromStars) rate = [] { GameManager::Instance()->RateGame(); };
   GameUIManager::Instance()->CloseGradlePanel(rate, 0);
@@ -77,21 +78,20 @@ void GameManager::OpenContinuePanel() {
 void GameManager::ContinueGame() {
   GameUIManager& ui = *GameUIManager::Instance();
   ui.TimerState(false);
-  ui.CloseCurrentPanel(
-      [] {
-        GamePlayManager& board = *GamePlayManager::Instance();
-        // A revive paid with coins leaves the continue of this game unused.
-        board.ContinueGame(ContinuePanel::m_ReviveTimes == 0);
-        board.AddGameTime();
-      },
-      0);
+  ui.CloseCurrentPanel(Once([] {
+                         GamePlayManager& board = *GamePlayManager::Instance();
+                         // A revive paid with coins leaves the continue of this game unused.
+                         board.ContinueGame(ContinuePanel::m_ReviveTimes == 0);
+                         board.AddGameTime();
+                       }),
+                       0);
 }
 
 void GameManager::ContinueToGameOver() {
   GameUIManager& ui = *GameUIManager::Instance();
   ui.TimerState(false);
   GamePlayManager::Instance()->ChangeState(State::GameOver);
-  ui.CloseCurrentPanel([] { GameManager::Instance()->GameOver(); }, 0);
+  ui.CloseCurrentPanel(Once([] { GameManager::Instance()->GameOver(); }), 0);
   GAEvent::Instance()->Continueing_Skip();
 }
 
@@ -125,5 +125,5 @@ void GameManager::GameHome() {
   GamePlayManager& board = *GamePlayManager::Instance();
   if (board.State() == State::GameOver) GAEvent::Instance()->End_BackToMenu();
   if (board.State() == State::Pause) GAEvent::Instance()->Stop_BackToMenu();
-  board.ChangeState(State::None);
+  board.LeaveGame();
 }

@@ -4,6 +4,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/Once.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "ui/GameUIManager.h"
@@ -42,7 +43,7 @@ void CloseCurrentPanelThenWait() {
     GamePlayManager::Instance()->GameStartForWait();
     return;
   }
-  ui.CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
+  ui.CloseCurrentPanel(Once([] { GamePlayManager::Instance()->GameStartForWait(); }), 0);
 }
 
 }  // namespace game_flow

@@ -54,7 +54,7 @@ void GameManager::PopGameHome() {
   GAEvent::Instance()->Pop_BackToMenu();
   GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
   GamePlayManager& board = *GamePlayManager::Instance();
-  board.ChangeState(GamePlayManager::GameState::None);
+  board.LeaveGame();
   GameUIManager& ui = *GameUIManager::Instance();
   ui.CloseCurrentPanel(nullptr, 0);
   board.Hide();

@@ -4,6 +4,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/Once.h"
 #include "data/GameDataManager.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
@@ -45,13 +46,13 @@ void GameManager::GamePause() {
 
 void GameManager::GamePlay() {
   GamePlayManager::Instance()->Show();
-  GameUIManager::Instance()->CloseCurrentPanel([] { GamePlayManager::Instance()->GamePlay(); }, 0);
+  GameUIManager::Instance()->CloseCurrentPanel(Once([] { GamePlayManager::Instance()->GamePlay(); }), 0);
   GAEvent::Instance()->Stop_continue();
 }
 
 void GameManager::PuaseHome() {
   GAEvent::Instance()->Stop_BackToMenu();
-  GamePlayManager::Instance()->ChangeState(State::None);
+  GamePlayManager::Instance()->LeaveGame();
   GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
   GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
   OpenHomeAfterThePanelsClose();

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Ease.h"
+#include "platform/ui/PointerGate.h"
 #include "skins/SkinType.h"
 
 // The base of every panel: one lifecycle and one data-driven way of appearing
@@ -24,7 +25,12 @@
 // earlier animation. Only the latest animation's end settles the flags and
 // hides: an earlier one that ends later (a panel reopened during its exit, or
 // closed during its entrance) just runs its own action.
-class GameShow : public qv::Component {
+//
+// A panel takes the pointer while it is shown and while it enters (a player
+// who knows where a button is need not wait for the slide), and none from the
+// start of its exit: its buttons, toggles and stars ignore presses and
+// releases while it leaves, so a second tap on a closing panel costs nothing.
+class GameShow : public qv::Component, public qv::PointerGate {
  public:
   using Action = std::function<void()>;
 
@@ -77,6 +83,8 @@ class GameShow : public qv::Component {
   virtual void Refresh() {}
   // After a skin was bought: an open panel refreshes.
   virtual void UnlockSkin(SkinType type);
+  // Shut while the panel is exiting.
+  bool PointerOpen() const override { return !(Tweener && !UIState); }
 
   // Drops the items whose object is missing.
   void ClearConfig();

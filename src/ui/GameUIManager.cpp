@@ -282,6 +282,13 @@ bool GameUIManager::UIState() const {
       kPanels, [this](const PanelRow& row) { return row.covers == Covers::yes && IsOpen(row.panel(*this)); });
 }
 
+bool GameUIManager::PanelLeaving() const {
+  return std::ranges::any_of(kPanels, [this](const PanelRow& row) {
+    const GameShow* panel = row.panel(*this);
+    return row.covers == Covers::yes && panel && !panel->PointerOpen();
+  });
+}
+
 bool GameUIManager::ISMessagePanel() const { return IsOpen(m_messageBox.get()); }
 
 bool GameUIManager::ISPopOpen() const { return IsOpen(m_Pop.get()); }

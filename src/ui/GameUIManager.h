@@ -121,6 +121,9 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
 
   // Some panel covers the board (the cover and the watch panel do not count).
   bool UIState() const;
+  // A panel that covers the board is still sliding out (UIState is already
+  // false for it): it takes no pointer, and neither does the board behind it.
+  bool PanelLeaving() const;
   bool ISMessagePanel() const;
   bool ISPopOpen() const;
   bool IsHomeOrGmaeOver() const;

@@ -3,6 +3,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/Once.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "ui/GameUIManager.h"
@@ -16,7 +17,7 @@ void GameUIManager::OnClickNextLevel() {
   if (const std::optional<bool> speedRise = data.InitCurLevelData()) board.SetLevelUpContent(*speedRise);
   board.Show();
   board.RefreshInitInfo();
-  CloseCurrentPanel([] { GamePlayManager::Instance()->GameStartForWait(); }, 0);
+  CloseCurrentPanel(Once([] { GamePlayManager::Instance()->GameStartForWait(); }), 0);
 }
 
 void GameUIManager::OnClickContinueHeart() { GAEvent::Instance()->ContinuePIC(); }

@@ -15,6 +15,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "support/GameDriver.h"
+#include "ui/GameUIManager.h"
 
 namespace qv::test {
 
@@ -45,8 +46,10 @@ class BoardGameFixture : public ::testing::Test {
     score_ = board_->m_ScoreText.get();
   }
 
+  // Waiting for the first shot, with no panel left sliding out over the board.
   bool Playing() const {
-    return board_->State() == State::StartWait || board_->State() == State::CourseHandle;
+    const bool waiting = board_->State() == State::StartWait || board_->State() == State::CourseHandle;
+    return waiting && !GameUIManager::Instance()->PanelLeaving();
   }
 
   std::vector<int> Column(int c) {

@@ -16,7 +16,8 @@ class Button : public Component {
   std::vector<Binding> clicks;  // from the scene file; RemoveAllListeners keeps them
   UiEvent<> onClick;
 
-  // Interactable itself, active, and under no group that turns interaction off.
+  // Interactable itself, active, and under no group that turns interaction
+  // off nor a shut pointer gate.
   bool IsInteractable() const;
   void Click() const;
 };

@@ -4,6 +4,7 @@
 #include "platform/render/CanvasMapping.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerGate.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Raycast.h"
 
@@ -42,7 +43,8 @@ void PointerEvents::Press(Scene& scene, Vec2 world) {
   pressedButton_ = button && button->IsInteractable() ? button : nullptr;
   // The nearest handler owns the press, even when it does not take it now.
   PointerHandler* found = NearestAbove<PointerHandler>(hit);
-  handler_ = found && found->AcceptsPointer() ? dynamic_cast<Component*>(found) : nullptr;
+  auto* owner = dynamic_cast<Component*>(found);
+  handler_ = owner && found->AcceptsPointer() && PointerGate::OpenAt(owner->gameObject()) ? owner : nullptr;
   pressWorld_ = world;
   dragging_ = false;
   if (PointerHandler* h = handler()) h->OnPointerPress(world);

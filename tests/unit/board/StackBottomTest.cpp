@@ -17,6 +17,7 @@ TEST(StackBottomTest, TheTallestColumnAgainstTheDangerAndGameOverLines) {
       {"six rows at -60 end at -768: warning only", -60, 6, 0, true, false},
       {"a seventh row crosses the line", -60, 7, 0, true, true},
       {"six units further down reach the line exactly", -66, 6, 0, true, true},
+      {"a hair above the line is not over", -65.99f, 6, 0, true, false},
       {"five rows at -60 end on the danger line", -60, 5, 0, true, false},
       {"just above the danger line", -59, 5, 0, false, false},
       {"an empty board at the top", 0, 0, 0, false, false},
