@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -122,6 +123,52 @@ TEST(ShippedSheetsTest, EveryLabelOfTheSceneAndTemplatesHasItsKeyInItsSheet) {
       EXPECT_FALSE(record.En.empty() || record.Zh.empty() || record.ZhHant.empty());
     }
     EXPECT_TRUE(found) << "the sheet has no such key";
+  }
+}
+
+// The player meets the level mode on the home button, in the unlock offer and
+// in the price prompt: in each language it must go by one name, so that the
+// offer plainly sells what the button opens. Each row gives the name, the keys
+// that must say it, and the other wordings that must stand nowhere (for
+// Chinese also the other script's characters of the name).
+struct ModeNameCase {
+  const char* language;
+  std::string LocalizationData::*text;
+  std::string name;
+  std::vector<std::string> keysNamingIt;
+  std::vector<std::string> otherNames;
+};
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(ShippedSheetsTest, TheLevelModeGoesByOneNameInEachLanguage) {
+  const std::vector<ModeNameCase> cases = {
+      {"English", &LocalizationData::En, "level mode", {"message.title", "message.unlock", "prompt.levels_price"},
+       {"levels mode", "level-mode", "stage mode", "challenge mode", "adventure", "campaign"}},
+      {"Simplified Chinese", &LocalizationData::Zh, "关卡模式",
+       {"home.levels", "message.title", "message.unlock", "prompt.levels_price"}, {"闯关", "闖關", "關卡", "关卡挑战"}},
+      {"Traditional Chinese", &LocalizationData::ZhHant, "關卡模式",
+       {"home.levels", "message.title", "message.unlock", "prompt.levels_price"}, {"闖關", "闯关", "关卡", "關卡挑戰"}},
+  };
+  const std::map<int, LocalizationDataJson> sheets = ShippedSheets();
+  ASSERT_FALSE(sheets.empty());
+  for (const ModeNameCase& row : cases) {
+    SCOPED_TRACE(row.language);
+    std::set<std::string> named;
+    for (const auto& [index, sheet] : sheets) {
+      for (const LocalizationData& record : sheet.Data) {
+        const std::string text = Lowered(record.*row.text);
+        SCOPED_TRACE("sheet " + std::to_string(index) + " key " + record.Key + ": " + record.*row.text);
+        if (text.find(Lowered(row.name)) != std::string::npos) named.insert(record.Key);
+        for (const std::string& other : row.otherNames) {
+          EXPECT_EQ(text.find(Lowered(other)), std::string::npos) << "names the mode as " << other;
+        }
+      }
+    }
+    for (const std::string& key : row.keysNamingIt) EXPECT_TRUE(named.count(key)) << key << " does not say " << row.name;
   }
 }
 
