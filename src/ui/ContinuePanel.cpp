@@ -1,11 +1,13 @@
 #include "ui/ContinuePanel.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "i18n/LocalizationLable.h"
 #include "platform/Engine.h"
 #include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
@@ -39,6 +41,15 @@ void ContinuePanel::OnEnable() {
   const bool coinRevive = m_ReviveTimes == 0 && money > 0 && money >= m_MoneyNeed;
   SetShown(m_ReviveMoney, coinRevive);
   SetShown(m_WatchAd, !coinRevive);
+  ShowPrice();
+}
+
+void ContinuePanel::ShowPrice() {
+  if (!m_ReviveMoney) return;
+  LocalizationLable* label = m_ReviveMoney->gameObject().GetComponentInChildren<LocalizationLable>(true);
+  if (!label) return;
+  label->value = std::to_string(m_MoneyNeed);
+  label->Refresh();
 }
 
 void ContinuePanel::OnFrame() {

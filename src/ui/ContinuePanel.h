@@ -47,12 +47,15 @@ class ContinuePanel : public GameShow {
   float WaitTime() const { return m_WaitTime > 0 ? m_WaitTime : kDefaultWaitTime; }
 
  protected:
-  // Unmarks the last seconds and offers the coin revive or the video.
+  // Unmarks the last seconds and offers the coin revive, at its price, or
+  // the video.
   void OnEnable() override;
   // The countdown, while the board is enabled (the loading cover stops both).
   void OnFrame() override;
 
  private:
+  // The coin-revive button's label names m_MoneyNeed, whatever the scene sets.
+  void ShowPrice();
   void MarkLastSeconds(bool marked);
   void SetFill(float fill);
 };

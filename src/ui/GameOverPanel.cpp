@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
@@ -9,6 +10,7 @@
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "skins/ConfigeManager.h"
 #include "ui/CoinText.h"
 #include "ui/GameUIManager.h"
@@ -27,6 +29,26 @@ void SetText(const qv::Ref<qv::Text>& text, std::string value) {
 }
 
 std::string EarnedText(int coins) { return "+" + std::to_string(coins); }
+
+// The shown children of the object, one under the other in their order, gap
+// apart, the whole centred on the object; a child's height is its rectangle's.
+void StackShownChildren(qv::GameObject* rows, float gap) {
+  if (!rows) return;
+  std::vector<std::pair<qv::GameObject*, float>> shown;
+  float total = 0;
+  for (const auto& child : rows->children()) {
+    if (!child->activeSelf()) continue;
+    const auto* rect = child->GetComponent<qv::RectTransform>();
+    const float height = rect ? rect->size.y : 0;
+    total += height + (shown.empty() ? 0 : gap);
+    shown.emplace_back(child.get(), height);
+  }
+  float top = total / 2;
+  for (const auto& [child, height] : shown) {
+    child->SetLocalPosition({child->localPosition().x, top - height / 2});
+    top -= height + gap;
+  }
+}
 
 }  // namespace
 
@@ -56,6 +78,17 @@ void GameOverPanel::Open(Action callBack, float delay) {
   GameShow::Open(std::move(callBack), delay);
   DrawAttention();
   LayOutForMode();
+  OfferDoubleMoney();
+  StackRows();
+}
+
+void GameOverPanel::OfferDoubleMoney() {
+  if (GamePlayManager::Instance()->GetMoney <= 0) SetShown(m_DoubleMoney, false);
+}
+
+void GameOverPanel::StackRows() {
+  StackShownChildren(m_InfoRows.get(), m_RowGap);
+  StackShownChildren(m_ActionRows.get(), m_RowGap);
 }
 
 void GameOverPanel::DrawAttention() {
@@ -86,6 +119,10 @@ void GameOverPanel::LayOutForMode() {
   SetShown(m_Restart, !won || lastLevel);
   SetShown(m_SucceedImage, won);
   SetShown(m_FailImage, lost);
+  SetShown(m_SucceedMark, won);
+  SetShown(m_FailMark, lost);
+  // The board's fireworks of this game: its score went past the best.
+  SetShown(m_NewBest, !levelMode && GamePlayManager::Instance()->playLiHua);
 }
 
 void GameOverPanel::Close(Action callBack, float delay) {
@@ -106,6 +143,7 @@ void GameOverPanel::UnlockSkin(SkinType type) {
 
 void GameOverPanel::OnClickGameOverDoubleMoney() {
   SetShown(m_DoubleMoney, false);
+  StackRows();
   GameUIManager::Instance()->Flow().ShowVideo(GAEvent::EAdName::doubleVideo);
 }
 
@@ -134,4 +172,7 @@ void GameOverPanel::OnFrame() {
   m_CountUp.Stop();
 }
 
-void GameOverPanel::CloseWatchBtn() { SetShown(m_WatchMoneyBtn, false); }
+void GameOverPanel::CloseWatchBtn() {
+  SetShown(m_WatchMoneyBtn, false);
+  StackRows();
+}

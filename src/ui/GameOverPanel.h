@@ -40,6 +40,17 @@ class GameOverPanel : public GameShow {
   qv::Ref<qv::GameObject> m_SucceedImage;
   qv::Ref<qv::GameObject> m_FailImage;
   qv::Ref<qv::GameObject> m_WatchMoneyBtn;
+  // The level's won and lost pictures among the card's rows, shown with the
+  // headings; the mark of a game whose score set the best.
+  qv::Ref<qv::GameObject> m_SucceedMark;
+  qv::Ref<qv::GameObject> m_FailMark;
+  qv::Ref<qv::GameObject> m_NewBest;
+  // Whose shown children stand one under the other, m_RowGap apart, centred
+  // on their parent: the card's figures and the buttons under the card. A
+  // hidden row leaves no hole.
+  qv::Ref<qv::GameObject> m_InfoRows;
+  qv::Ref<qv::GameObject> m_ActionRows;
+  float m_RowGap = 0;
   bool m_CloseCondition = false;  // a skin was affordable at the last close
   bool m_BuyState = false;        // a skin was bought since the badge last restarted
   int m_isPlayingNumAnim = kNoCount;
@@ -70,6 +81,9 @@ class GameOverPanel : public GameShow {
   bool CountOneCoin();
   void DrawAttention();
   void LayOutForMode();
+  // Nothing offered for nothing: no doubling of a game that earned no coins.
+  void OfferDoubleMoney();
+  void StackRows();
 
   CoinCountUp m_CountUp;
 };

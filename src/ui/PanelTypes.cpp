@@ -138,7 +138,13 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_LevelLock", &GameOverPanel::m_LevelLock)
       .Field("m_SucceedImage", &GameOverPanel::m_SucceedImage)
       .Field("m_FailImage", &GameOverPanel::m_FailImage)
-      .Field("m_WatchMoneyBtn", &GameOverPanel::m_WatchMoneyBtn);
+      .Field("m_WatchMoneyBtn", &GameOverPanel::m_WatchMoneyBtn)
+      .Field("m_SucceedMark", &GameOverPanel::m_SucceedMark)
+      .Field("m_FailMark", &GameOverPanel::m_FailMark)
+      .Field("m_NewBest", &GameOverPanel::m_NewBest)
+      .Field("m_InfoRows", &GameOverPanel::m_InfoRows)
+      .Field("m_ActionRows", &GameOverPanel::m_ActionRows)
+      .Field("m_RowGap", &GameOverPanel::m_RowGap);
   types.Register<GradePanel>("GradePanel")
       .Base<GameShow>()
       .Field("m_Stars", &GradePanel::m_Stars)

@@ -41,7 +41,7 @@ class GameOverScreenTest : public ::testing::Test {
 
   static constexpr const char* kPanel = "Canvas/Panels/GameOver";
   static constexpr const char* kMoney = "Canvas/Panels/GameOver/Coins/Money";
-  static constexpr const char* kEarned = "Canvas/Panels/GameOver/Card/Earned/GetMoney";
+  static constexpr const char* kEarned = "Canvas/Panels/GameOver/Card/Info/Earned/GetMoney";
 
   std::unique_ptr<GameDriver> driver_;
   GameUIManager* ui_ = nullptr;
@@ -79,7 +79,7 @@ TEST_F(GameOverScreenTest, TheLastLevelWonOffersRestartAndNoNextLevel) {
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Actions/Restart"));
   EXPECT_FALSE(Shown("Canvas/Panels/GameOver/Actions/NextLevel"));
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Card/Succeed"));
-  EXPECT_FALSE(Shown("Canvas/Panels/GameOver/Card/Score"));
+  EXPECT_FALSE(Shown("Canvas/Panels/GameOver/Card/Info/Score"));
 
   data_->m_GameLevel = 1;
   OpenGameOver();
@@ -91,7 +91,7 @@ TEST_F(GameOverScreenTest, TheDoubleCoinsButtonGoesUnderThePointerAndPaysNothing
   data_->m_Money = 500;
   board_->GetMoney = 12;
   OpenGameOver();
-  qv::GameObject* button = driver_->Find("Canvas/Panels/GameOver/Card/DoubleMoney");
+  qv::GameObject* button = driver_->Find("Canvas/Panels/GameOver/Card/Info/DoubleMoney");
   ASSERT_TRUE(button->activeInHierarchy());
   driver_->Tap(button->worldPosition());
   EXPECT_FALSE(button->activeSelf());

@@ -50,7 +50,7 @@ void RunToHome(GameDriver& driver) {
 }
 
 TEST(MissingPictureTest, APictureMissingFromTheSceneFileIsOneErrorLineAndTheGameStarts) {
-  ResourcesWithout resources("UI/Wooden/best_ribbon");
+  ResourcesWithout resources("UI/Wooden/ceiling_beam");
   ASSERT_TRUE(resources.removed());
   DriverOptions options;
   options.resourcesDir = resources.root();
@@ -58,11 +58,11 @@ TEST(MissingPictureTest, APictureMissingFromTheSceneFileIsOneErrorLineAndTheGame
   ASSERT_NO_FATAL_FAILURE(RunToHome(driver));
 
   EXPECT_THAT(driver.ErrorLines(),
-              ElementsAre("Scenes/Main.json: Canvas/Board/HUD/ClassicUI/NewBest: Image.sprite: picture "
-                          "\"UI/Wooden/best_ribbon\": no such file; a placeholder is drawn instead"));
-  const auto* ribbon = driver.Get<qv::Image>("Canvas/Board/HUD/ClassicUI/NewBest");
-  ASSERT_NE(ribbon, nullptr);
-  EXPECT_EQ(ribbon->sprite, driver.engine().resources().Placeholder());
+              ElementsAre("Scenes/Main.json: Canvas/Board/Ceiling/Beam: Image.sprite: picture "
+                          "\"UI/Wooden/ceiling_beam\": no such file; a placeholder is drawn instead"));
+  const auto* beam = driver.Get<qv::Image>("Canvas/Board/Ceiling/Beam");
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(beam->sprite, driver.engine().resources().Placeholder());
 }
 
 TEST(MissingPictureTest, APictureMissingFromAPlacedTemplateIsDrawnAsThePlaceholderOnTheHomeScreen) {
