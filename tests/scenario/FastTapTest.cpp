@@ -11,23 +11,19 @@
 
 #include "platform/storage/PreferenceStore.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 
 namespace {
 
 using Store = void (*)(qv::PreferenceStore&);
 
-// A classic game whose first shot ends it: seven bricks hang below the line.
-void EndingGame(qv::PreferenceStore& prefs, int money) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("MONEY", money);
-  prefs.SetInt("BRICKCOUNT", 7);
-  prefs.SetString("0", "2:4:2:4:2:4:2");
-}
-void EndingGameWithCoins(qv::PreferenceStore& prefs) { EndingGame(prefs, 100); }
-void EndingGameWithoutCoins(qv::PreferenceStore& prefs) { EndingGame(prefs, 0); }
+using qv::test::StoreGameAboutToEnd;
+
+void EndingGameWithCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs, 100); }
+void EndingGameWithoutCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs); }
 // The same, on the fifth finished game: the rating prompt opens with game over.
 void EndingFifthGame(qv::PreferenceStore& prefs) {
-  EndingGame(prefs, 0);
+  StoreGameAboutToEnd(prefs);
   prefs.SetInt("GRADETIMERNEW", 4);
 }
 // A small stored board: the pop-up offers it, or a classic game plays it.

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameUIManager.h"
 #include "ui/MoneyAnimManager.h"
@@ -53,12 +54,7 @@ TEST(FloatingTextsTest, AddedCoinsRiseOverTheHomeScreensBalance) {
 TEST(FloatingTextsTest, DoubledCoinsRiseOverTheGameOverBalanceAndTheGamesCoins) {
   DriverOptions options;
   options.startMode = 0;
-  options.storedData = [](qv::PreferenceStore& prefs) {
-    prefs.SetInt("userID", 1);
-    prefs.SetInt("COURSE", 1);
-    prefs.SetInt("BRICKCOUNT", 7);
-    prefs.SetString("0", "2:4:2:4:2:4:2");
-  };
+  options.storedData = [](qv::PreferenceStore& prefs) { qv::test::StoreGameAboutToEnd(prefs); };
   GameDriver driver(options);
   ASSERT_TRUE(driver.booted());
   ASSERT_EQ(driver.Play("settle\nshoot 4\nsettle\nclick Canvas/Panels/Continue/Dialog/NoThanks\nsettle\n"
@@ -80,13 +76,7 @@ TEST(FloatingTextsTest, TheCoinReviveNamesThePriceThePanelAsksFor) {
     SCOPED_TRACE(price);
     DriverOptions options;
     options.startMode = 0;
-    options.storedData = [](qv::PreferenceStore& prefs) {
-      prefs.SetInt("userID", 1);
-      prefs.SetInt("COURSE", 1);
-      prefs.SetInt("MONEY", 100);
-      prefs.SetInt("BRICKCOUNT", 7);
-      prefs.SetString("0", "2:4:2:4:2:4:2");
-    };
+    options.storedData = [](qv::PreferenceStore& prefs) { qv::test::StoreGameAboutToEnd(prefs, 100); };
     GameDriver driver(options);
     ASSERT_TRUE(driver.booted());
     // The price as a scene sets it, before the offer opens.

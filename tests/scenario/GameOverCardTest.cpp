@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "skins/ConfigeManager.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameUIManager.h"
 
@@ -46,12 +47,9 @@ std::unique_ptr<GameDriver> PlayToTheCard(const CardCase& row) {
   DriverOptions options;
   options.startMode = 0;
   options.storedData = [row](qv::PreferenceStore& prefs) {
-    prefs.SetInt("userID", 1);
-    prefs.SetInt("COURSE", 1);
+    qv::test::StoreGameAboutToEnd(prefs);
     prefs.SetInt("MAXSCORE", row.storedBest);
     prefs.SetInt("GETMONEY", row.earnedCoins);
-    prefs.SetInt("BRICKCOUNT", 7);
-    prefs.SetString("0", "2:4:2:4:2:4:2");
     prefs.SetString("4", "2");
   };
   auto driver = std::make_unique<GameDriver>(options);

@@ -10,6 +10,7 @@
 #include "data/GameDataManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 #include "support/TestFiles.h"
 #include "ui/GameUIManager.h"
 
@@ -38,12 +39,7 @@ TEST(LeftGameTest, AGameLeftDuringATimedStepStaysLeftAndIsNotOfferedAgain) {
     DriverOptions options;
     options.dataDir = install.path();
     options.startMode = 0;
-    options.storedData = [](qv::PreferenceStore& prefs) {
-      prefs.SetInt("COURSE", 1);
-      prefs.SetInt("MONEY", 100);
-      prefs.SetInt("BRICKCOUNT", 7);
-      prefs.SetString("0", "2:4:2:4:2:4:2");
-    };
+    options.storedData = [](qv::PreferenceStore& prefs) { qv::test::StoreGameAboutToEnd(prefs, 100); };
     {
       GameDriver driver(options);
       ASSERT_TRUE(driver.booted());
@@ -79,10 +75,8 @@ TEST(LeftGameTest, ARatingSurvivesTheAppBeingKilledBeforeTheNextSave) {
   options.dataDir = install.path();
   options.startMode = 0;
   options.storedData = [](qv::PreferenceStore& prefs) {
-    prefs.SetInt("COURSE", 1);
+    qv::test::StoreGameAboutToEnd(prefs);
     prefs.SetInt("GRADETIMERNEW", 4);  // this game over is the fifth: the prompt opens
-    prefs.SetInt("BRICKCOUNT", 7);
-    prefs.SetString("0", "2:4:2:4:2:4:2");
   };
   {
     GameDriver driver(options);

@@ -20,4 +20,14 @@ inline void StoreClassicGame(PreferenceStore& prefs) {
   prefs.SetString("4", "256:512:1024");
 }
 
+// A classic game whose next shot ends it, the tutorial done: a column of seven
+// bricks hangs below the game-over line, so a shot into column 4 offers the
+// continue.
+inline void StoreGameAboutToEnd(PreferenceStore& prefs, int money = 0) {
+  prefs.SetInt("COURSE", 1);
+  prefs.SetInt("MONEY", money);
+  prefs.SetInt("BRICKCOUNT", 7);
+  prefs.SetString("0", "2:4:2:4:2:4:2");
+}
+
 }  // namespace qv::test
