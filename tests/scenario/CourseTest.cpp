@@ -77,6 +77,29 @@ TEST_F(CourseTest, AGameAfterTheTutorialShowsNoFinger) {
   EXPECT_FALSE(Shown(&Overlay().gameObject()));
 }
 
+TEST_F(CourseTest, APauseDuringTheTutorialShotComesBackToItOrLeavesItBehind) {
+  struct Row {
+    const char* name;
+    const char* button;
+    State after;
+    bool fingerAfter;
+  };
+  const Row rows[] = {
+      {"continue", "Canvas/Panels/Pause/Dialog/Continue", State::CourseHandle, true},
+      {"home", "Canvas/Panels/Pause/Dialog/Home", State::None, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Boot(nullptr, /*tutorialDone=*/false);
+    ASSERT_EQ(driver_->Play("click Canvas/Board/HUD/PauseButton\nsettle\n"), "");
+    ASSERT_EQ(board_->State(), State::Pause) << "the finger does not keep the pause button from working";
+    ASSERT_EQ(driver_->Play(std::string("click ") + row.button + "\nsettle\n"), "");
+    EXPECT_EQ(board_->State(), row.after);
+    EXPECT_EQ(FingerUp(), row.fingerAfter);
+    EXPECT_EQ(Overlay().m_Play, row.fingerAfter);
+  }
+}
+
 TEST_F(CourseTest, PlayWhileTheOverlayIsInUseChangesNothing) {
   BootLevel();
   Course& course = Overlay();
