@@ -17,6 +17,7 @@
 #include "scenario/BoardGameFixture.h"
 #include "ui/Course.h"
 #include "ui/GameUIManager.h"
+#include "ui/MessageBox.h"
 
 namespace qv::test {
 namespace {
@@ -98,6 +99,22 @@ TEST_F(CourseTest, APauseDuringTheTutorialShotComesBackToItOrLeavesItBehind) {
     EXPECT_EQ(FingerUp(), row.fingerAfter);
     EXPECT_EQ(Overlay().m_Play, row.fingerAfter);
   }
+}
+
+TEST_F(CourseTest, ClosingTheFirstLevelsHelpLeadsToTheFingerAndItsShot) {
+  BootLevel();
+  ASSERT_EQ(driver_->Play("call GameUIManager.OnclickOpenMessionHelp()\nsettle\n"
+                          "click Canvas/Panels/MessageBox/Dialog/Close\nsettle\n"),
+            "");
+  EXPECT_EQ(board_->State(), State::LevelCourse) << "after the mission banner";
+  EXPECT_TRUE(FingerUp());
+  EXPECT_EQ(MessageBox::HaveOpen, 1);
+
+  Shoot(2);
+  EXPECT_FALSE(FingerUp());
+  EXPECT_EQ(MessageBox::HaveOpen, 2) << "the level tutorial was stopped";
+  EXPECT_EQ(board_->State(), State::Tween) << "the guided shot flies";
+  EXPECT_EQ(board_->m_LasetSelect, 2) << "into the middle";
 }
 
 TEST_F(CourseTest, PlayWhileTheOverlayIsInUseChangesNothing) {
