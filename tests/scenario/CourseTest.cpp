@@ -117,6 +117,19 @@ TEST_F(CourseTest, ClosingTheFirstLevelsHelpLeadsToTheFingerAndItsShot) {
   EXPECT_EQ(board_->m_LasetSelect, 2) << "into the middle";
 }
 
+TEST_F(CourseTest, APauseDuringTheLevelTutorialShotComesBackToIt) {
+  BootLevel();
+  ASSERT_EQ(driver_->Play("call GameUIManager.OnclickOpenMessionHelp()\nsettle\n"
+                          "click Canvas/Panels/MessageBox/Dialog/Close\nsettle\n"),
+            "");
+  ASSERT_EQ(board_->State(), State::LevelCourse);
+  ASSERT_EQ(driver_->Play("click Canvas/Board/HUD/PauseButton\nsettle\n"
+                          "click Canvas/Panels/Pause/Dialog/Continue\nsettle\n"),
+            "");
+  EXPECT_EQ(board_->State(), State::LevelCourse);
+  EXPECT_TRUE(FingerUp());
+}
+
 TEST_F(CourseTest, PlayWhileTheOverlayIsInUseChangesNothing) {
   BootLevel();
   Course& course = Overlay();
