@@ -1,6 +1,7 @@
 #include "board/GamePlayManager.h"
 
 #include <iterator>
+#include <utility>
 
 #include "ads/ADScript.h"
 #include "board/Brick.h"
@@ -220,6 +221,12 @@ void GamePlayManager::ShowHint(bool shown) {
 }
 
 void GamePlayManager::GamePlay() {
+  const GameState pausedFrom = std::exchange(m_PausedFrom, GameState::None);
+  if (pausedFrom == GameState::CourseHandle || pausedFrom == GameState::LevelCourse) {
+    m_State = pausedFrom;
+    Host().ShowCourseFinger();
+    return;
+  }
   // Before the first shot the board waits for it again; after it, pending
   // animations finish and merges are checked before aiming resumes.
   const TextTweener* hint = m_TextTweener.get();

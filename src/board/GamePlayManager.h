@@ -101,6 +101,7 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   bool m_Press = false;
   qv::Vec2 m_MousePos;
   bool m_ContinueGame = false;
+  GameState m_PausedFrom = GameState::None;  // the state the pause panel's pause left
   std::vector<qv::Ref<Brick>> m_ChangeList;
   // Column 0..4 → its bricks from the top down.
   std::map<int, std::vector<qv::Ref<Brick>>> m_BricksDic;
@@ -125,6 +126,12 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void GameStateToLevelAnim() { m_State = GameState::LevelAnim; }
   void GamePause() { m_State = GameState::Pause; }
   void GameHome() { m_State = GameState::None; }
+  // The pause panel's pause: GamePlay comes back to a guided shot the pause
+  // interrupted.
+  void PauseFromPlay() {
+    m_PausedFrom = m_State;
+    m_State = GameState::Pause;
+  }
 
   // Arms a new or restored game: waiting for the first shot.
   void GameStartForWait();
@@ -133,7 +140,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   // the bonus clear, the won level's banner, a game over waiting for its
   // capture), so nothing of the left game runs on, and the board rests.
   void LeaveGame();
-  // Back to play after the pause panel.
+  // Back to play after the pause panel; a guided shot the pause interrupted
+  // is waited for again, under the tutorial's finger.
   void GamePlay();
   // The column under m_MousePos.
   int calculateIndex() const;

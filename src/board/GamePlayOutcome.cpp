@@ -164,6 +164,7 @@ void GamePlayManager::StopPendingSteps() {
 
 void GamePlayManager::LeaveGame() {
   StopPendingSteps();
+  m_PausedFrom = GameState::None;
   m_State = GameState::None;
 }
 

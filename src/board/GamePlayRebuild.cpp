@@ -98,6 +98,7 @@ void GamePlayManager::LoadData() {
 
 void GamePlayManager::RefreshInitInfo() {
   StopPendingSteps();
+  m_PausedFrom = GameState::None;  // a new board has no guided shot to come back to
   ClearData();
   LoadData();
   SiteFactoryManager::Instance()->Clear();

@@ -40,7 +40,7 @@ void GameManager::GamePause() {
         // Later: the pause placement's interstitial (ad pacing).
       },
       0);
-  board.ChangeState(State::Pause);
+  board.PauseFromPlay();
   GAEvent::Instance()->Game_Stop();
 }
 

@@ -263,12 +263,21 @@ void GameUIManager::OpenMessageBox(MessageBox::EMessageType type) {
 
 void GameUIManager::ShowCourseFinger() {
   GamePlayManager::Instance()->HideHitTextTweener();
-  // Later: the tutorial overlay plays its finger here (m_Course.Play) once it is built.
+  if (Course* course = m_Course.get()) course->Play();
+}
+
+void GameUIManager::ShowCourseResult(int id) {
+  if (Course* course = m_Course.get()) course->ShowResult(id);
+}
+
+void GameUIManager::ShowLevelOneCourse() {
+  GamePlayManager::Instance()->GamePause();
+  if (Course* course = m_Course.get()) course->ShowLevelOneCourse();
 }
 
 void GameUIManager::StopCourse() {
   MessageBox::HaveOpen = 2;
-  if (IsOpen(m_Course.get())) m_Course->Close(nullptr, 0);
+  if (Course* course = m_Course.get()) course->Stop();
 }
 
 void GameUIManager::UnlockSkin(SkinType type) {
@@ -310,6 +319,9 @@ void GameUIManager::CloseCurrentPanel(Action callBack, float delay) {
     GameShow* panel = row->panel(*this);
     if (IsOpen(panel)) panel->Close(callBack, delay);
   }
+  // The tutorial's finger is up without its overlay counting as open; it
+  // goes with the screen too (a resumed guided shot puts it back).
+  if (Course* course = m_Course.get(); course && course->FingerOnly()) course->Stop();
 }
 
 void GameUIManager::RefreshCurrentPanel() {

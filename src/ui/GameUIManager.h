@@ -13,6 +13,7 @@
 #include "ui/AchievementPanel.h"
 #include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
+#include "ui/Course.h"
 #include "ui/GameFlow.h"
 #include "ui/GameOverPanel.h"
 #include "ui/GameOverWatch.h"
@@ -46,7 +47,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // CloseCurrentPanel closes, and in what order, is one table of these
   // fields in GameUIManager.cpp, one row per panel; a row reaches its field
   // through a template, so a narrowed field keeps its row as it is.
-  qv::Ref<GameShow> m_Course;
+  qv::Ref<Course> m_Course;
   qv::Ref<LoadingPanel> m_LoadingPanel;  // the start-up loading bar
   qv::Ref<HomePanel> m_Home;
   qv::Ref<Agreement> m_Agree;
@@ -107,8 +108,12 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   // action once they have gone.
   void ShowLoad(Action openAction, Action closeAction);
   void OpenMessageBox(MessageBox::EMessageType type);
-  // The level tutorial's finger takes the place of the board's hint.
+  // The tutorial's finger takes the place of the board's hint.
   void ShowCourseFinger();
+  // The tutorial overlay's result step for the id (see Course::ShowResult).
+  void ShowCourseResult(int id);
+  // The board pauses under the level-mode help tour.
+  void ShowLevelOneCourse();
   // After a skin was bought: the store, home and game-over panels refresh.
   void UnlockSkin(SkinType type);
   // The skin itself is applied by the game flow; nothing to do here.
@@ -133,7 +138,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   std::vector<const GameShow*> OpenPanels() const;
 
   // Closes every open panel except the message box and the watch panel; the
-  // action runs once for each panel closed.
+  // action runs once for each panel closed. The tutorial's finger goes too.
   void CloseCurrentPanel(Action callBack, float delay);
   // Refreshes the home panel when it is open, otherwise the game-over panel.
   void RefreshCurrentPanel();
