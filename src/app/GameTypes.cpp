@@ -10,6 +10,7 @@
 #include "platform/ui/UiTypes.h"
 #include "skins/SkinTypes.h"
 #include "ui/PanelTypes.h"
+#include "ui/StoreTypes.h"
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   qv::RegisterUiTypes(types);
@@ -22,6 +23,8 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterAdsTypes(types);
   RegisterAudioTypes(types);
   RegisterPanelTypes(types);
+  RegisterStoreTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
+  RegisterStoreHandlers(handlers);
 }
