@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
@@ -179,6 +180,9 @@ TEST(SkinStoreTest, ADoubleTapOnBuyPaysOnceAndTheSecondTapCostsNothing) {
   EXPECT_EQ(driver->CountLines("Button_2:Shop_1"), 0) << "the second tap did not reach the use button";
   EXPECT_FALSE(PromptShown()) << "no \"Not enough coins\" for the skin just bought";
   EXPECT_EQ(Data().UseSkinType(), SkinType::DAY);
+  // Nor did it reach the home panel under the store (its hard-mode button).
+  EXPECT_TRUE(Ui().m_Home->UIState);
+  EXPECT_EQ(GamePlayManager::Instance()->State(), GamePlayManager::GameState::None);
 }
 
 TEST(SkinStoreTest, TheStoreRisesFromBelowAndTheFurtherItIsScrolledTheLongerItsWayOut) {
