@@ -4,6 +4,7 @@
 
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
+#include "i18n/LocalizationLable.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "skins/ConfigeManager.h"
@@ -76,9 +77,21 @@ void StorePanel::Refresh() {
   GameShow::Refresh();
   const GameDataManager& data = *GameDataManager::Instance();
   for (const auto& [type, item] : m_SkinList) {
-    if (item) item->SkinState(data.SkinState(type));
+    if (!item) continue;
+    item->SkinState(data.SkinState(type));
+    MarkInUse(*item, type == data.UseSkinType());
   }
   ShowBalance();
+}
+
+void StorePanel::MarkInUse(const Skin& item, bool inUse) {
+  if (!item.m_UseText) return;
+  if (auto* label = item.m_UseText->gameObject().GetComponent<LocalizationLable>()) {
+    const char* key = inUse ? kInUseKey : kUseKey;
+    if (label->key == key) return;
+    label->key = key;
+    label->Refresh();
+  }
 }
 
 void StorePanel::ShowBalance() {

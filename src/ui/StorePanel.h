@@ -37,7 +37,8 @@ class StorePanel : public GameShow {
   void Init() override;
   void Open(Action callBack, float delay) override;
   void Close(Action callBack, float delay) override;
-  // Every item shows whether the player owns its skin now.
+  // Every item shows whether the player owns its skin now, and the skin on
+  // says so on its use button.
   void Refresh() override;
 
   // Where the first move item starts an entrance and ends an exit.
@@ -51,6 +52,10 @@ class StorePanel : public GameShow {
  private:
   void PlaceItems();
   void ShowBalance();
+  // The use button's label: "In use" for the skin on, "Use" for the others.
+  static void MarkInUse(const Skin& item, bool inUse);
+  static constexpr const char* kUseKey = "store.use";
+  static constexpr const char* kInUseKey = "store.in_use";
   // The first move item: shown at the origin, hidden at `hidden`.
   void SetSlide(qv::Vec2 hidden);
 };

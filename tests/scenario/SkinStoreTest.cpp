@@ -147,6 +147,8 @@ TEST(SkinStoreTest, AnOwnedSkinIsPutOnForNothingAndTheStoreCloses) {
   EXPECT_EQ(driver->Play("click Canvas/Panels/Home/Store\nsettle"), "");
   const Skin* day = Store()->m_SkinList.at(SkinType::DAY).get();
   EXPECT_TRUE(day->m_Use->activeSelf()) << "opening refreshes the items";
+  EXPECT_EQ(day->m_UseText->text, "Use");
+  EXPECT_EQ(Store()->m_SkinList.at(SkinType::Wooden)->m_UseText->text, "In use");
   EXPECT_FALSE(day->m_Red->activeSelf());
 
   EXPECT_EQ(driver->Play(std::string("click ") + kItems + "DAY/Use\nsettle"), "");
@@ -158,6 +160,8 @@ TEST(SkinStoreTest, AnOwnedSkinIsPutOnForNothingAndTheStoreCloses) {
 
   // The one on already: nothing changes but the store closes again.
   EXPECT_EQ(driver->Play("click Canvas/Panels/Home/Store\nsettle"), "");
+  EXPECT_EQ(day->m_UseText->text, "In use") << "the skin on says so";
+  EXPECT_EQ(Store()->m_SkinList.at(SkinType::Wooden)->m_UseText->text, "Use");
   EXPECT_EQ(driver->Play(std::string("click ") + kItems + "Wooden/Use\nsettle"), "");
   EXPECT_EQ(Data().UseSkinType(), SkinType::Wooden);
   EXPECT_FALSE(Store()->UIState);
