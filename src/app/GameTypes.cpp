@@ -11,6 +11,7 @@
 #include "skins/SkinTypes.h"
 #include "ui/CourseTypes.h"
 #include "ui/PanelTypes.h"
+#include "ui/StoreTypes.h"
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   qv::RegisterUiTypes(types);
@@ -24,7 +25,9 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterAudioTypes(types);
   RegisterPanelTypes(types);
   RegisterCourseTypes(types);
+  RegisterStoreTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
   RegisterCourseHandlers(handlers);
+  RegisterStoreHandlers(handlers);
 }

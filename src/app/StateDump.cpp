@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/PreferenceStore.h"
+#include "skins/SkinType.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 
@@ -52,6 +53,7 @@ void StateDump::AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scen
   out["getMoney"] = data.m_getMoney;
   out["level"] = data.m_GameLevel;
   out["milestone"] = data.m_isOpenAchieve;
+  out["skin"] = SkinTypeName(data.m_UseSkinType);
 }
 
 void StateDump::AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene) {

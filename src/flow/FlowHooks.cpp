@@ -66,6 +66,7 @@ class GameFlowOfTheFlow final : public GameFlow {
   void ShowVideo(GAEvent::EAdName type) override { Flow().ShowVideo(type); }
   void UseSkin(SkinType type) override { Flow().UseSkin(type, false); }
   void UnlockSkin(SkinType type, int price) override { Flow().UnlockSkin(type, price); }
+  void OnClickOpenWatch() override { Flow().OnClickOpenWatch(); }
 };
 
 }  // namespace

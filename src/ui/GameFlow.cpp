@@ -25,6 +25,7 @@ class MissingGameFlow final : public GameFlow {
   void ShowVideo(GAEvent::EAdName) override { Missing("ShowVideo"); }
   void UseSkin(SkinType) override { Missing("UseSkin"); }
   void UnlockSkin(SkinType, int) override { Missing("UnlockSkin"); }
+  void OnClickOpenWatch() override { Missing("OnClickOpenWatch"); }
 
  private:
   static void Missing(const char* call) {

@@ -31,6 +31,8 @@ class GameFlow {
   virtual void ShowVideo(GAEvent::EAdName type) = 0;
   virtual void UseSkin(SkinType type) = 0;
   virtual void UnlockSkin(SkinType type, int price) = 0;
+  // The coin page's video button.
+  virtual void OnClickOpenWatch() = 0;
 
   // Stands in while no flow is installed: every call is one error line and
   // does nothing.

@@ -211,14 +211,6 @@ void GameUIManager::OpenLevelSelectPanel(Action callBack, float delay) {
 }
 
 void GameUIManager::OpenStorePanel(Action callBack, float delay) {
-  if (!m_Store) {
-    // Later: the skin store opens here once it is built (its Init makes one
-    // Prefabs/SkinItem per catalogue entry under its list and calls Skin::Init
-    // with the entry's pictures, type, price, colour and ownership); until then
-    // the store buttons say it is coming rather than doing nothing.
-    SystemTips(ESystemType::coming);
-    return;
-  }
   OpenPanel(*this, m_Store.get(), std::move(callBack), delay);
 }
 

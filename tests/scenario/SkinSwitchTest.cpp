@@ -14,6 +14,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "support/GameDriver.h"
+#include "ui/Skin.h"
 
 namespace {
 
@@ -22,12 +23,20 @@ struct ShownPicture {
   bool shown = false;  // the image and all its parents active
 };
 
-// Every image under the canvas with a picture from a skin folder, by object.
+// The store's items show their own skin's pictures whatever skin is on.
+bool ShowsAStoreItemsOwnSkin(qv::Image& image) {
+  const Skin* item = StoreItemOf(image.gameObject());
+  return item && item->ShowsOwnSkin(image);
+}
+
+// Every image under the canvas with a picture from a skin folder, by object,
+// but those of the store's items that show their own skin.
 std::map<const qv::Image*, ShownPicture> SkinPictures(GameDriver& driver) {
   std::vector<qv::Image*> images;
   driver.Find("Canvas")->GetComponentsInChildren(images, true);
   std::map<const qv::Image*, ShownPicture> pictures;
-  for (const qv::Image* image : images) {
+  for (qv::Image* image : images) {
+    if (ShowsAStoreItemsOwnSkin(*image)) continue;
     if (image->sprite && image->sprite->path.starts_with("UI/")) {
       pictures[image] = {image->sprite->path, image->gameObject().activeInHierarchy()};
     }

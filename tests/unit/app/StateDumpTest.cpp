@@ -9,6 +9,8 @@
 #include "board/GamePlayManager.h"
 #include "board/MoneyManager.h"
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
+#include "skins/SkinType.h"
 #include "support/GameDriver.h"
 #include "ui/GameUIManager.h"
 
@@ -81,6 +83,28 @@ TEST_F(StateDumpTest, ReadsTheClockThePlayerDataAndTheBoard) {
   EXPECT_EQ(dump["gameWin"], true);
   EXPECT_EQ(dump["continueUsed"], true);
   EXPECT_DOUBLE_EQ(dump["clock"].get<double>(), 42.5);
+}
+
+TEST_F(StateDumpTest, NamesTheAppliedSkin) {
+  driver_.RunSeconds(3);
+  EXPECT_EQ(Dump()["skin"], "Wooden") << "a fresh install wears the default skin";
+  GameDataManager& data = *GameDataManager::Instance();
+  struct Case {
+    SkinType put;
+    bool owned;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {SkinType::NEON, true, "NEON"},
+      {SkinType::CoolSummer, false, "NEON"},  // not owned: the skin stays
+      {SkinType::UnderWaterWorld, true, "UnderWaterWorld"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(SkinTypeName(row.put));
+    data.m_SkinListState[row.put] = row.owned;
+    GameManager::Instance()->UseSkin(row.put, false);
+    EXPECT_EQ(Dump()["skin"], row.shown);
+  }
 }
 
 TEST_F(StateDumpTest, NamesTheOpenPanelsInTheRoutersOrder) {

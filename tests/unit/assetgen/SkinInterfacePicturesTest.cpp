@@ -84,6 +84,25 @@ TEST(SkinInterfacePictures, APictureASkinDrawsItselfKeepsTheProportionsOfWoodens
   }
 }
 
+// The pictures panels are drawn on: the store's items and the coin page's
+// cells, the short dialogs, the tall ones.
+constexpr const char* kPanelPictures[] = {"panel", "dialog", "dialog_tall"};
+
+TEST(SkinInterfacePictures, EverySkinDrawsItsPanelsInItsOwnColours) {
+  for (const std::string& skin : Skins()) {
+    for (const char* name : kPanelPictures) {
+      SCOPED_TRACE(skin + "/" + name);
+      const fs::path own = UiFolder() / skin / (std::string(name) + ".png");
+      ASSERT_TRUE(fs::exists(own)) << "the skin would show Wooden's brown";
+      if (skin == "Wooden") continue;
+      const std::vector<Rgba> mine = SolidPixels(own);
+      const std::vector<Rgba> wooden = SolidPixels(UiFolder() / "Wooden" / (std::string(name) + ".png"));
+      ASSERT_FALSE(mine.empty() || wooden.empty());
+      EXPECT_NE(Hex(ChannelMedian(mine)), Hex(ChannelMedian(wooden))) << "drawn in Wooden's colours";
+    }
+  }
+}
+
 TEST(SkinInterfacePictures, EveryIconStandsOutFromTheButtonsItSitsOn) {
   for (const std::string& skin : Skins()) {
     for (const IconOnButton& pair : kIconsOnButtons) {

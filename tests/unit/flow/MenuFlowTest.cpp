@@ -108,14 +108,12 @@ TEST_F(MenuFlowTest, TheStoreButtonsOpenAndCloseTheStoreAndReportWhereFrom) {
   EXPECT_FALSE(prompt_.activeSelf());
 }
 
-TEST_F(MenuFlowTest, WithoutAStoreTheStoreButtonSaysItIsComing) {
+TEST_F(MenuFlowTest, WithoutAStoreTheStoreButtonIsOnlyReported) {
   ui_->m_Store = nullptr;
   board_->ChangeState(State::None);
   flow_->GameStore();
-  EXPECT_TRUE(prompt_.activeSelf()) << "the system prompt pops up";
+  EXPECT_FALSE(prompt_.activeSelf()) << "no prompt: the store is built";
   EXPECT_EQ(Lines("Button_2:Shop"), 1);
-  Seconds(2.5);
-  EXPECT_FALSE(prompt_.activeSelf()) << "and goes away by itself";
   flow_->CloseGameStore();  // nothing to close
   EXPECT_FALSE(prompt_.activeSelf());
 }
