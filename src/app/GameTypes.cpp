@@ -9,6 +9,7 @@
 #include "i18n/I18nTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "skins/SkinTypes.h"
+#include "ui/LevelSelectTypes.h"
 #include "ui/PanelTypes.h"
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
@@ -22,6 +23,8 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterAdsTypes(types);
   RegisterAudioTypes(types);
   RegisterPanelTypes(types);
+  RegisterLevelSelectTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
+  RegisterLevelSelectHandlers(handlers);
 }
