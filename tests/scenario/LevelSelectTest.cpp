@@ -1,6 +1,7 @@
 // The level select in the real game: reached from home, the pause panel and
 // the game-over panel, a level button that sets its level up and starts it
-// (through the help on level 1 while the level tutorial is not done).
+// (through the help on level 1 while the level tutorial is not done), and the
+// developer start in level mode, which does what the button does.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -147,6 +148,62 @@ TEST(LevelSelectTest, TheGameOverPanelsLevelsButtonOpensIt) {
   ASSERT_EQ(dumps.size(), 2u);
   ASSERT_EQ(dumps[0]["panels"], Json::parse(R"(["GameOver"])"));
   EXPECT_EQ(dumps[1]["panels"], Json::parse(R"(["LevelSelect"])"));
+}
+
+TEST(LevelSelectTest, TheDeveloperStartInLevelModeDoesWhatTheStoredLevelsButtonDoes) {
+  // The stored level 4 is past the unlocked 3: level 3 is played.
+  std::vector<Json> byButton;
+  {
+    auto pressed = Boot({.unlocked = 3, .level = 4});
+    byButton = Play(*pressed, "settle\nclick Canvas/Panels/Home/Modes/Levels\nsettle\n" + ClickLevel(3) +
+                                  "settle\ndump\nshoot 0\nsettle\ndump\n");
+  }
+  auto started = Boot({.unlocked = 3, .level = 4}, 2);
+  const std::vector<Json> byStart = Play(*started, "settle\ndump\nshoot 0\nsettle\ndump\n");
+  ASSERT_EQ(byStart.size(), 2u);
+  ASSERT_EQ(byButton.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    for (const char* field : {"mode", "level", "state", "columns", "clock", "gameWin", "panels", "money"}) {
+      EXPECT_EQ(byStart[i][field], byButton[i][field]) << field;
+    }
+  }
+  EXPECT_EQ(byStart[0]["level"], 3);
+  EXPECT_FLOAT_EQ(byStart[0]["clock"].get<float>(), 60) << "the level's clock, not 0";
+  EXPECT_EQ(byStart[1]["gameWin"], false) << "the first shot wins nothing";
+  EXPECT_EQ(started->prefs().GetInt(StoredKeys::C_HARDUNLOCK), 3) << "and unlocks nothing";
+  EXPECT_EQ(started->ErrorLines(), std::vector<std::string>{});
+}
+
+TEST(LevelSelectTest, TheDeveloperStartOfALockedLevelModePlaysLevelOneThroughItsHelp) {
+  auto driver = Boot({.unlocked = 0, .levelCourse = 0, .level = 9}, 2);
+  const std::vector<Json> dumps = Play(*driver, "settle\ndump\n");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["level"], 1);
+  EXPECT_EQ(dumps[0]["mode"], 2);
+  EXPECT_EQ(dumps[0]["panels"], Json::parse(R"(["MessageBox"])"));
+}
+
+TEST(LevelSelectTest, TheDeveloperStartInLevelModePlaysAStoredBoardOnInItsLevel) {
+  DriverOptions options;
+  options.startMode = 2;
+  options.storedData = [](qv::PreferenceStore& prefs) {
+    prefs.SetInt(StoredKeys::C_HARDUNLOCK, 5);
+    prefs.SetInt(StoredKeys::C_LEVELCOURSE, 1);
+    prefs.SetInt(StoredKeys::C_GAMELEVEL, 2);
+    prefs.SetInt(StoredKeys::C_BRICKCOUNT, 1);
+    prefs.SetString("2", "4");
+    prefs.SetFloat(StoredKeys::C_GAMINGTIME, 30);
+  };
+  GameDriver driver(options);
+  const std::vector<Json> dumps = Play(driver, "settle\ndump\n");
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["mode"], 2);
+  EXPECT_EQ(dumps[0]["level"], 2);
+  EXPECT_EQ(dumps[0]["columns"], Json::parse("[[],[],[4],[],[]]")) << "the stored board, not the level's";
+  EXPECT_FLOAT_EQ(dumps[0]["clock"].get<float>(), 30);
+  EXPECT_EQ(dumps[0]["panels"], Json::array());
+  EXPECT_EQ(dumps[0]["state"], "StartWait");
 }
 
 }  // namespace
