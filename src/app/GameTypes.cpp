@@ -10,6 +10,7 @@
 #include "platform/ui/UiTypes.h"
 #include "skins/SkinTypes.h"
 #include "ui/CourseTypes.h"
+#include "ui/LevelSelectTypes.h"
 #include "ui/PanelTypes.h"
 #include "ui/StoreTypes.h"
 
@@ -26,8 +27,10 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterPanelTypes(types);
   RegisterCourseTypes(types);
   RegisterStoreTypes(types);
+  RegisterLevelSelectTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
   RegisterCourseHandlers(handlers);
   RegisterStoreHandlers(handlers);
+  RegisterLevelSelectHandlers(handlers);
 }

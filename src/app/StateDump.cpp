@@ -16,6 +16,7 @@
 #include "skins/SkinType.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
+#include "ui/LevelSelectPanel.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void StateDump::AddPanels(nlohmann::ordered_json& out, const qv::Scene& scene) {
     names.push_back(panel->gameObject().name());
   }
   out["panels"] = std::move(names);
+  const LevelSelectPanel* levels = SceneManagerOrFresh<GameUIManager>(scene).m_levelSelectPanel.get();
+  out["levelPage"] = levels && levels->UIState ? levels->m_CurIndex : -1;
 }
 
 void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {

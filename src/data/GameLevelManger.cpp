@@ -109,12 +109,14 @@ std::optional<std::pair<int, int>> GameLevelManger::FirstMission() const {
 
 bool GameLevelManger::CheckGameWin(const MissionBoard& board) const {
   if (GameDataManager::Instance()->m_GameMode != kLevelMode) return false;
+  // A mission that asks for nothing would be met before the first shot.
+  if (!MissionAsksSomething(m_CurMission, m_MissionData)) return false;
   switch (m_CurMission) {
     case Missiontype::Position: return PositionsMet(board);
     case Missiontype::Mergenum: return MergeCountsMet(board);
     case Missiontype::Existnum: return BrickCountsMet(board);
   }
-  return true;  // a level without a mission is won at the first check
+  return false;
 }
 
 bool GameLevelManger::PositionsMet(const MissionBoard& board) const {

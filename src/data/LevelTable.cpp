@@ -28,6 +28,10 @@ LevelTable BuildLevelTable(std::vector<ShootLevel> records) {
       table.errors.push_back(level + ": " + problem + "; the level is left out");
       continue;
     }
+    if (!MissionAsksSomething(record.type, ParseMissionDetail(record.detail, record.type).data)) {
+      // Kept, so the levels after it stay where they are; it is never won.
+      table.errors.push_back(level + ": its mission asks for nothing; the level can never be won");
+    }
     const int number = record.Level;
     if (!table.levels.emplace(number, std::move(record)).second) {
       table.errors.push_back(level + " is listed twice; the first is kept");

@@ -1,5 +1,7 @@
 #include "data/LevelText.h"
 
+#include <algorithm>
+
 #include "data/SnapshotText.h"
 
 std::vector<std::string_view> SplitPieces(std::string_view text) {
@@ -82,6 +84,20 @@ MissionDetail ParseMissionDetail(std::string_view detail, Missiontype kind) {
       break;
   }
   return result;
+}
+
+bool MissionAsksSomething(Missiontype kind, const std::map<int, int>& data) {
+  switch (kind) {
+    case Missiontype::Position:
+      return std::ranges::any_of(data, [](const auto& entry) { return entry.second != 0; });
+    case Missiontype::Mergenum:
+    case Missiontype::Existnum:
+      return std::ranges::any_of(data, [](const auto& entry) {
+        const auto [value, count] = entry;
+        return value >= 2 && value <= 8192 && (value & (value - 1)) == 0 && count > 0;
+      });
+  }
+  return false;
 }
 
 std::string DescribeBadPiece(std::string_view field, const BadPiece& piece) {

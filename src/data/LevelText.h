@@ -53,5 +53,11 @@ LevelPicture ParseLevelPicture(std::string_view picture);
 // Mergenum, Existnum: pairs of block value and count. Other kinds: no data.
 MissionDetail ParseMissionDetail(std::string_view detail, Missiontype kind);
 
+// Whether a mission asks for anything at all: a target in some cell
+// (Position), or a count above 0 of some block value 2 to 8192 (Mergenum,
+// Existnum). A kind the game does not know asks for nothing. A level whose
+// mission asks for nothing can never be won.
+bool MissionAsksSomething(Missiontype kind, const std::map<int, int>& data);
+
 // "Picture piece 3 \"x\" is not a decimal integer", for error lines.
 std::string DescribeBadPiece(std::string_view field, const BadPiece& piece);

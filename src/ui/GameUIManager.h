@@ -20,6 +20,7 @@
 #include "ui/GameShow.h"
 #include "ui/GradePanel.h"
 #include "ui/HomePanel.h"
+#include "ui/LevelSelectPanel.h"
 #include "ui/LoadPanel.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBox.h"
@@ -62,7 +63,7 @@ class GameUIManager : public Toolkit::MonoSingleton<GameUIManager> {
   qv::Ref<PopPanel> m_Pop;
   qv::Ref<AchievementPanel> m_Achievement;
   qv::Ref<GameOverWatch> m_gameOverWatch;
-  qv::Ref<GameShow> m_levelSelectPanel;
+  qv::Ref<LevelSelectPanel> m_levelSelectPanel;
   qv::Ref<WinLosePanel> m_WinLosePanel;
   qv::Ref<MessageBox> m_messageBox;
   qv::Ref<qv::GameObject> m_systemPrompt;

@@ -29,12 +29,8 @@ void GameUIManager::OnClickOpenLevelSelect() {
     OnClickOpenMessageBox();
     return;
   }
-  if (!m_levelSelectPanel) {
-    // Later: the level select panel opens here once it is built; until then
-    // the entry says it is coming rather than closing the screen behind it.
-    SystemTips(ESystemType::coming);
-    return;
-  }
+  // Without a level select the screen behind stays: no dead end.
+  if (!m_levelSelectPanel) return;
   CloseCurrentPanel(
       [] {
         GameUIManager::Instance()->OpenLevelSelectPanel(nullptr, 0);

@@ -52,7 +52,7 @@ void RegisterButton(qv::Handlers& handlers, const char* name) {
 template <void (Skin::*Method)()>
 void RegisterItemButton(qv::Handlers& handlers, const char* name) {
   handlers.RegisterOnButton(name, [](qv::GameObject& button) {
-    if (Skin* item = StoreItemOf(button)) (item->*Method)();
+    if (Skin* item = button.GetComponentInParent<Skin>()) (item->*Method)();
   });
 }
 

@@ -41,6 +41,12 @@ void PausePanel::Home() { GameUIManager::Instance()->Flow().PuaseHome(); }
 
 void PausePanel::Rank() { GameUIManager::Instance()->Flow().PauseRank(); }
 
+void PausePanel::Level() {
+  GamePlayManager::Instance()->LeaveGame();
+  GameDataManager::Instance()->SaveDataForGameOver(0, 2, true);
+  GameUIManager::Instance()->OnClickOpenLevelSelect();
+}
+
 void PausePanel::GameAudio() {
   GameUIManager::Instance()->Flow().GameAudio();
   SetShown(m_Audio, true);

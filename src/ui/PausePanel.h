@@ -25,12 +25,13 @@ class PausePanel : public GameShow {
   // The sound switch shows the stored sound setting.
   void RefreshSoundButtons();
 
-  // The buttons. Later: the level select button's handler, once the level
-  // select panel exists (the board given up, then the router's level select).
+  // The buttons.
   void Continue();
   void Restart();
   void Home();
   void Rank();
   void GameAudio();
   void GameNoAudio();
+  // The level select button: the paused game is given up for the level select.
+  void Level();
 };

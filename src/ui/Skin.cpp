@@ -37,10 +37,3 @@ bool Skin::ShowsOwnSkin(const qv::Image& image) const {
 }
 
 qv::Image* Skin::BuyImage() const { return m_Unlock ? m_Unlock->GetComponent<qv::Image>() : nullptr; }
-
-Skin* StoreItemOf(qv::GameObject& button) {
-  for (qv::GameObject* at = &button; at; at = at->parent()) {
-    if (Skin* item = at->GetComponent<Skin>()) return item;
-  }
-  return nullptr;
-}

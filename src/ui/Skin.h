@@ -47,6 +47,4 @@ class Skin : public qv::Component {
   qv::Image* BuyImage() const;
 };
 
-// The store item a pressed button belongs to: the nearest Skin on it or
-// above it; none outside an item.
-Skin* StoreItemOf(qv::GameObject& button);
+

@@ -13,14 +13,6 @@ namespace {
 // The coin page the router holds, when the scene sets one.
 PurchasePanel* Page() { return dynamic_cast<PurchasePanel*>(GameUIManager::Instance()->m_Purchase.get()); }
 
-// The cell a pressed button belongs to: the nearest ShopCell on it or above it.
-ShopCell* CellOf(qv::GameObject& button) {
-  for (qv::GameObject* at = &button; at; at = at->parent()) {
-    if (ShopCell* cell = at->GetComponent<ShopCell>()) return cell;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void RegisterStoreTypes(qv::TypeRegistry& types) {
@@ -60,6 +52,6 @@ void RegisterStoreHandlers(qv::Handlers& handlers) {
     if (PurchasePanel* page = Page()) page->OnClickWatchVedio();
   });
   handlers.RegisterOnButton("ShopCell.OnClickWatch", [](qv::GameObject& button) {
-    if (ShopCell* cell = CellOf(button)) cell->OnClickWatch();
+    if (ShopCell* cell = button.GetComponentInParent<ShopCell>()) cell->OnClickWatch();
   });
 }

@@ -131,7 +131,9 @@ TEST_F(BoardEffectsTest, AWonLevelsFireworksFollowTheWinSoundAndTheirEndClosesTh
   Boot(nullptr);
   StartLevel(1);
   GameUIManager& ui = *GameUIManager::Instance();
-  GameLevelManger::Instance()->m_CurMission = static_cast<Missiontype>(0);  // won at the first check
+  // Level 1's board holds a 16: won at the first check.
+  GameLevelManger::Instance()->m_CurMission = Missiontype::Existnum;
+  GameLevelManger::Instance()->m_MissionData = {{16, 1}};
   board_->GameStateToHandle();
   int bannerSteps = 0;
   int fireworksSteps = 0;

@@ -40,8 +40,11 @@ class CourseTest : public BoardGameFixture {
     return names;
   }
   // A level game waiting for its first shot, the level tutorial not done.
+  // The developer start would open level 1's help first: it starts past the
+  // tutorial, which the test then sets back before level 1 is prepared.
   void BootLevel() {
-    Boot([](PreferenceStore& prefs) { prefs.SetInt(StoredKeys::C_LEVELCOURSE, 0); }, true, 2);
+    Boot([](PreferenceStore& prefs) { prefs.SetInt(StoredKeys::C_LEVELCOURSE, 1); }, true, 2);
+    GameDataManager::Instance()->m_LevelCourse = 0;
     StartLevel(1);
   }
   void ClickKnow() { ASSERT_EQ(driver_->Play("click Canvas/Panels/Course/Know\n"), ""); }

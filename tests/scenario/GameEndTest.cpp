@@ -202,7 +202,9 @@ TEST_F(GameEndTest, AWonLevelPaysItsRewardShowsTheBannerThenTheGameOverPanel) {
   GameLevelManger& levels = *GameLevelManger::Instance();
   data.m_LevelUnlock = 1;
   const int money = data.m_Money;
-  levels.m_CurMission = static_cast<Missiontype>(0);  // a level without a mission is won at the first check
+  // Level 1's board holds a 16: the mission is met at the first check.
+  levels.m_CurMission = Missiontype::Existnum;
+  levels.m_MissionData = {{16, 1}};
   HandleOneFrame();
   EXPECT_TRUE(board_->GameWin);
   EXPECT_EQ(board_->State(), State::GameOver);

@@ -81,10 +81,11 @@ TEST(HomeScreenTest, TheLevelModeButtonOffersTheUnlockThroughItsLockWhileTheMode
     int levelUnlock;
     const char* click;  // under the home panel
     bool offered;       // the unlock dialog opens over the home screen
+    bool levels;        // the level select takes the home screen's place
   };
   const Case cases[] = {
-      {"locked, with the coins: the lock offers the unlock", 0, "Modes/Levels/Lock", true},
-      {"unlocked: no lock, the home screen stays while there is no level select", 1, "Modes/Levels", false},
+      {"locked, with the coins: the lock offers the unlock", 0, "Modes/Levels/Lock", true, false},
+      {"unlocked: no lock, the level select opens", 1, "Modes/Levels", false, true},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -100,7 +101,8 @@ TEST(HomeScreenTest, TheLevelModeButtonOffersTheUnlockThroughItsLockWhileTheMode
     EXPECT_EQ(driver.Play(std::string("click ") + kHome + row.click + "\nsettle"), "");
     const GameUIManager& ui = *GameUIManager::Instance();
     EXPECT_EQ(ui.ISMessagePanel(), row.offered);
-    EXPECT_TRUE(ui.IsHomeState());
+    EXPECT_EQ(ui.IsHomeState(), !row.levels);
+    EXPECT_EQ(ui.m_levelSelectPanel->UIState, row.levels);
     EXPECT_EQ(GameDataManager::Instance()->Money(), 600) << "nothing is paid before the player agrees";
   }
 }

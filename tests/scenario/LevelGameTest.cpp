@@ -15,7 +15,7 @@ using Json = nlohmann::json;
 
 // A level game left unfinished is taken up again from the pop-up at launch,
 // played to its end through the runner, and the installation is launched
-// once more. The level select is not there yet to start a level afresh.
+// once more. A level started afresh is the level select's (LevelSelectTest).
 class LevelGameTest : public ::testing::Test {
  protected:
   static constexpr const char* kFlags = "--headless --date 2026-06-15T12:00:00 --pref COURSE=i:1 --pref LEVELCOURSE=i:1 "

@@ -144,7 +144,7 @@ struct IgnoredCase {
 TEST_F(PauseFlowTest, APauseIsNotTakenUnderAPanelOrDuringTheMissionBanner) {
   const IgnoredCase cases[] = {
       {"the continue offer", qv::test::PlayUntilTheStackCrossesTheLine(), "", "ContinueWait"},
-      {"the mission banner", "frames 180\n", "--start 2", "LevelAnim"},
+      {"the mission banner", "frames 180\n", "--start 2 --pref LEVELCOURSE=i:1", "LevelAnim"},
   };
   for (const IgnoredCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -25,7 +25,7 @@ struct ShownPicture {
 
 // The store's items show their own skin's pictures whatever skin is on.
 bool ShowsAStoreItemsOwnSkin(qv::Image& image) {
-  const Skin* item = StoreItemOf(image.gameObject());
+  const Skin* item = image.gameObject().GetComponentInParent<Skin>();
   return item && item->ShowsOwnSkin(image);
 }
 

@@ -84,6 +84,10 @@ class GameObject : public Entity {
   // that is still being activated.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
+  // The component on this object or on the nearest parent that has one: the
+  // list item a pressed button belongs to.
+  template <class T>
+  T* GetComponentInParent() const;
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -120,6 +124,14 @@ T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* at = this; at; at = at->parent()) {
+    if (T* found = at->GetComponent<T>()) return found;
   }
   return nullptr;
 }

@@ -14,14 +14,8 @@ namespace {
 // The first component of type T at or above the object: the widget that owns
 // the event, as pointer events rise from the widget hit to its parents.
 template <class T>
-T* NearestAbove(GameObject* from) {
-  for (GameObject* at = from; at; at = at->parent()) {
-    for (const auto& c : at->components()) {
-      if (c->IsDestroyed()) continue;
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
-    }
-  }
-  return nullptr;
+T* NearestAbove(const GameObject* from) {
+  return from ? from->GetComponentInParent<T>() : nullptr;
 }
 
 Button* ButtonAt(Scene& scene, Vec2 world) { return NearestAbove<Button>(RaycastTopmost(scene.root(), world)); }

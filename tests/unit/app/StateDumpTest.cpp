@@ -151,6 +151,19 @@ TEST_F(StateDumpTest, AnAbsentBoardReadsEmptyAndIsNotCreated) {
   EXPECT_EQ(dump.dump().find('\n'), std::string::npos);
 }
 
+TEST_F(StateDumpTest, ReadsTheLevelSelectsPageWhileItIsOpen) {
+  driver_.Settle();
+  EXPECT_EQ(Dump()["levelPage"], -1) << "closed";
+  GameDataManager::Instance()->m_GameLevel = 60;
+  GameUIManager& ui = *GameUIManager::Instance();
+  ui.OpenLevelSelectPanel(nullptr, 0);
+  EXPECT_EQ(Dump()["levelPage"], 2) << "from the start of its entrance";
+  driver_.RunSeconds(1);
+  EXPECT_EQ(Dump()["levelPage"], 2);
+  ui.m_levelSelectPanel->Close(nullptr, 0);
+  EXPECT_EQ(Dump()["levelPage"], -1) << "from the start of its exit";
+}
+
 TEST_F(StateDumpTest, ReadsTheGivenKeysBackFromTheStoreAsTheirType) {
   driver_.prefs().SetInt("MONEY", 900);
   driver_.prefs().SetFloat("DOWNSPEED", 2.5f);

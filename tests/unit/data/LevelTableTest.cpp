@@ -55,6 +55,14 @@ const std::vector<TableCase> kTableCases = {
     {"record errors come first", Table({R"({"Level": "x"})", Record(1, "2,y", 1, "8")}), {},
      {"Data[0]: Level: expected an integer; the record is left out",
       "level 1: Picture piece 1 \"y\" is not a decimal integer; the level is left out"}},
+    {"a mission that asks for nothing keeps its level with one line each",
+     Table({Record(1, "2", 0, "8"), Record(2, "2", 1, "0,0,0"), Record(3, "2", 2, "16,0"), Record(4, "2", 3, "3,1"),
+            Record(5, "2", 2, "16,1")}),
+     {1, 2, 3, 4, 5},
+     {"level 1: its mission asks for nothing; the level can never be won",
+      "level 2: its mission asks for nothing; the level can never be won",
+      "level 3: its mission asks for nothing; the level can never be won",
+      "level 4: its mission asks for nothing; the level can never be won"}},
     {"malformed text is an empty table", "{\"Data\": [", {}, {"is not valid JSON"}},
 };
 
@@ -92,7 +100,7 @@ struct HostileCase {
 TEST(LevelTableTest, HostileTextsGiveSoundTables) {
   const std::vector<HostileCase> cases = {
       {"deep nesting", Repeat("[", 100000) + Repeat("]", 100000), 0, true},
-      {"deep nesting inside a record", R"({"Data": [{"Level": 1, "Extra": )" + Repeat("[", 20000) +
+      {"deep nesting inside a record", R"({"Data": [{"Level": 1, "type": 1, "detail": "8", "Extra": )" + Repeat("[", 20000) +
                                            Repeat("]", 20000) + "}]}",
        1, false},
       {"deep nesting left open", R"({"Data": )" + Repeat("{\"a\":", 20000), 0, true},

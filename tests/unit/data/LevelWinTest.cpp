@@ -32,7 +32,7 @@ const std::vector<WinCase> kWinCases = {
     {"position: second row wanted, column too short", Missiontype::Position, "0,0,0,0,0,16", {{0, {16}}}, {}, false},
     {"position: every target must hold", Missiontype::Position, "32,0,0,0,128", {{0, {32}}, {4, {64}}}, {}, false},
     {"position: both targets hold", Missiontype::Position, "32,0,0,0,128", {{0, {32}}, {4, {128}}}, {}, true},
-    {"position: only empty cells is no demand", Missiontype::Position, "0,0,0", {}, {}, true},
+    {"position: only empty cells asks for nothing and is never won", Missiontype::Position, "0,0,0", {}, {}, false},
     {"merges: made twice", Missiontype::Mergenum, "128,2", {}, {{128, 2}}, true},
     {"merges: more than asked", Missiontype::Mergenum, "128,2", {}, {{128, 7}}, true},
     {"merges: once is not enough", Missiontype::Mergenum, "128,2", {}, {{128, 1}, {256, 4}}, false},
@@ -44,8 +44,11 @@ const std::vector<WinCase> kWinCases = {
     {"on board: one 16 short", Missiontype::Existnum, "16,2", {{0, {16}}, {3, {4, 32}}}, {}, false},
     {"on board: merges are not blocks", Missiontype::Existnum, "16,1", {{0, {8}}}, {{16, 5}}, false},
     {"on board: every pair must hold", Missiontype::Existnum, "16,1,32,2", {{0, {16, 32}}, {2, {2}}}, {}, false},
-    {"no mission is won at once", static_cast<Missiontype>(0), "", {}, {}, true},
-    {"an unknown kind is won at once", static_cast<Missiontype>(9), "", {}, {}, true},
+    {"merges: counts of 0 ask for nothing", Missiontype::Mergenum, "16,0,32,0", {}, {{16, 3}}, false},
+    {"merges: only values that are no block ask for nothing", Missiontype::Mergenum, "3,9", {}, {{3, 9}}, false},
+    {"on board: a count of 0 asks for nothing", Missiontype::Existnum, "16,0", {{0, {16}}}, {}, false},
+    {"no mission is never won", static_cast<Missiontype>(0), "", {{2, {64}}}, {{16, 4}}, false},
+    {"an unknown kind is never won", static_cast<Missiontype>(9), "64", {{0, {64}}}, {}, false},
 };
 
 class LevelWinTest : public LevelFixture {};

@@ -159,15 +159,14 @@ TEST_F(MessageBoxTest, TheLockedLevelModeOffersItsUnlockOnlyWhileTheCoinsCoverIt
   }
 }
 
-TEST_F(MessageBoxTest, TheLevelSelectButtonOfAnUnlockedModeSaysTheLevelsAreComingWhileThereIsNoLevelSelect) {
+TEST_F(MessageBoxTest, TheLevelSelectButtonOfAnUnlockedModeLeavesTheScreenAsItIsWithoutALevelSelect) {
   ui_->m_levelSelectPanel = nullptr;
   data_->m_LevelUnlock = 1;
   OpenAndSettle({"m_Home"});
   ui_->OnClickOpenLevelSelect();
   Seconds(1);
   EXPECT_TRUE(Panel("m_Home").UIState) << "the home screen stays: no dead end";
-  EXPECT_TRUE(PromptShown());
-  EXPECT_EQ(prompt_->size.y, 150);
+  EXPECT_FALSE(PromptShown()) << "nothing says the levels are coming";
 }
 
 TEST_F(MessageBoxTest, TheLevelSelectButtonClosesTheScreenAndOpensTheLevelSelect) {
