@@ -10,6 +10,7 @@
 #include "platform/ui/UiTypes.h"
 #include "skins/SkinTypes.h"
 #include "ui/PanelTypes.h"
+#include "ui/ScreenTypes.h"
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   qv::RegisterUiTypes(types);
@@ -22,6 +23,7 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterAdsTypes(types);
   RegisterAudioTypes(types);
   RegisterPanelTypes(types);
+  RegisterScreenTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
 }
