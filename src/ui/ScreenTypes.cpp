@@ -1,6 +1,7 @@
 #include "ui/ScreenTypes.h"
 
 #include "ui/ScreenAdapt.h"
+#include "ui/TextSpacing.h"
 
 void RegisterScreenTypes(qv::TypeRegistry& types) {
   types.Register<ScreenAdapt>("ScreenAdapt")
@@ -21,4 +22,5 @@ void RegisterScreenTypes(qv::TypeRegistry& types) {
       .Field("istest", &ScreenAdapt::istest)
       .Field("m_TopBlocks", &ScreenAdapt::m_TopBlocks)
       .Field("m_BottomBlocks", &ScreenAdapt::m_BottomBlocks);
+  types.Register<TextSpacing>("TextSpacing").Field("_textSpacing", &TextSpacing::_textSpacing);
 }

@@ -2,5 +2,5 @@
 
 #include "platform/scene/TypeRegistry.h"
 
-// The screen's components: ScreenAdapt.
+// The screen's components: ScreenAdapt and TextSpacing.
 void RegisterScreenTypes(qv::TypeRegistry& types);
