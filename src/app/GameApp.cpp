@@ -46,7 +46,9 @@ bool GameApp::Boot(std::string_view scenePath) {
 void GameApp::ShowLaunchScreen() {
   if (!engine_.renderer().window()) return;
   qv::GameObject& launch = scene_->CreateObject("Launch");
-  launch.AddComponent<qv::RectTransform>()->size = qv::CanvasMapping::kDesignSize;
+  // As tall as the canvas, the picture's shape kept (see ScreenAdapt).
+  const float grown = qv::CanvasMapping(engine_.renderer().outputSize()).canvasSize().y / qv::CanvasMapping::kDesignSize.y;
+  launch.AddComponent<qv::RectTransform>()->size = qv::CanvasMapping::kDesignSize * grown;
   const std::string path = LaunchPicturePath(engine_.prefs(), engine_.resources());
   qv::SpritePtr picture = engine_.resources().LoadSprite(path);
   // Decoded while the window opened, unless a preference set since then chose another.

@@ -12,6 +12,7 @@
 #include "ui/CourseTypes.h"
 #include "ui/LevelSelectTypes.h"
 #include "ui/PanelTypes.h"
+#include "ui/ScreenTypes.h"
 #include "ui/StoreTypes.h"
 
 void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
@@ -28,6 +29,7 @@ void RegisterGame(qv::TypeRegistry& types, qv::Handlers& handlers) {
   RegisterCourseTypes(types);
   RegisterStoreTypes(types);
   RegisterLevelSelectTypes(types);
+  RegisterScreenTypes(types);
   RegisterGameFlowHandlers(handlers);
   RegisterPanelHandlers(handlers);
   RegisterCourseHandlers(handlers);

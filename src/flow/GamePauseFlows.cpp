@@ -9,6 +9,7 @@
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/GameUIManager.h"
 #include "ui/PausePanel.h"
 
@@ -16,13 +17,20 @@ namespace {
 
 using State = GamePlayManager::GameState;
 
-// The frame just drawn becomes the picture behind the pause panel. A frame
-// that cannot be read leaves the last picture in place: the pause goes on.
+// The frame just drawn becomes the picture behind the pause panel, as large
+// as the window it was read from (the canvas and any bars beside it), so it
+// lies exactly over the board it shows at every screen shape. A frame that
+// cannot be read leaves the last picture in place: the pause goes on.
 void ShowPausedFrame(qv::Renderer& renderer) {
   PausePanel* panel = GameUIManager::Instance()->m_Pause.get();
   qv::Image* background = panel ? panel->imageBackGround.get() : nullptr;
   if (!background) return;
-  if (qv::SpritePtr frame = renderer.Capture()) background->sprite = std::move(frame);
+  qv::SpritePtr frame = renderer.Capture();
+  if (!frame) return;
+  background->sprite = std::move(frame);
+  if (auto* rect = background->gameObject().GetComponent<qv::RectTransform>()) {
+    rect->size = renderer.mapping().screenInDesign();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -82,7 +83,13 @@ void FrameLoop::Quit() {
 void FrameLoop::PollEvents() {
   Input& input = engine_->input;
   const Vec2 output = engine_->renderer().outputSize();
+  // A minimised window has no size: the layout keeps the last one.
+  const bool resized = output != input.screenSize() && output.x >= 1 && output.y >= 1;
   input.SetScreenSize(output);
+  if (resized) {
+    engine_->device().SetScreenSize(output);
+    scene_->Notify(Scene::AppEvent::ScreenResized);
+  }
   // Mouse positions come in window points from the top; the pointer counts
   // output pixels from the bottom.
   auto toScreen = [&](int x, int y) {

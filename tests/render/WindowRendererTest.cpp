@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "platform/FrameLoop.h"
 #include "render/RenderFixture.h"
 
 namespace qv::test {
@@ -20,7 +23,7 @@ TEST(WindowRenderer, DrawsIntoAResizableWindowAndCapturesTheShownFrame) {
     options.headless = false;
     options.renderer = RendererKind::Software;
     options.windowWidth = 225;
-    options.windowHeight = 500;  // taller than the canvas: bars above and below
+    options.windowHeight = 500;  // taller than 9:16: a 9:16 rectangle leaves bars above and below
     Renderer renderer(engine.log, engine.resources(), options);
     if (!renderer.window()) GTEST_SKIP() << "no off-screen video driver here";
     EXPECT_EQ(SDL_GetWindowFlags(renderer.window()) & SDL_WINDOW_RESIZABLE, SDL_WINDOW_RESIZABLE);
@@ -35,9 +38,49 @@ TEST(WindowRenderer, DrawsIntoAResizableWindowAndCapturesTheShownFrame) {
     renderer.Render(scene);
     SpritePtr frame = renderer.Capture();
     ASSERT_TRUE(frame);
-    EXPECT_RGB(PixelOf(*frame, 112, 250), 255, 0, 0);  // the canvas
+    EXPECT_RGB(PixelOf(*frame, 112, 250), 255, 0, 0);  // the rectangle
     EXPECT_RGB(PixelOf(*frame, 112, 5), 0, 0, 255);    // the bar above it
     EXPECT_RGB(PixelOf(*frame, 112, 495), 0, 0, 255);  // and below
+  }
+}
+
+// Hears the window's resizes, with the screen's size each time.
+class ResizeListener : public Component {
+ public:
+  std::vector<Vec2> heard;
+
+ protected:
+  void OnScreenResized() override { heard.push_back(engine().input.screenSize()); }
+};
+
+// The desktop window resized: the next frame tells the scene once, with the
+// screen already at its new size, so the layout can follow it.
+TEST(WindowRenderer, AResizedWindowIsToldToTheSceneOnce) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  {
+    EngineOptions options;
+    options.memoryStore = true;
+    options.renderer = RendererKind::Software;
+    options.windowWidth = 450;
+    options.windowHeight = 800;
+    Engine engine(options);
+    engine.log.SetEcho(false);
+    if (!engine.renderer().window()) GTEST_SKIP() << "no off-screen video driver here";
+    Scene scene(engine);
+    auto* listener = scene.CreateObject("Listener").AddComponent<ResizeListener>();
+    FrameLoop loop(engine, scene);
+    loop.Frame(0.02);
+    loop.Frame(0.02);
+    EXPECT_TRUE(listener->heard.empty()) << "nothing while the window keeps its size";
+
+    SDL_SetWindowSize(engine.renderer().window(), 360, 780);
+    loop.Frame(0.02);
+    loop.Frame(0.02);
+    if (engine.renderer().outputSize() != Vec2{360, 780}) GTEST_SKIP() << "this video driver does not resize";
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_EQ(listener->heard[0], (Vec2{360, 780}));
+    EXPECT_FLOAT_EQ(engine.renderer().mapping().canvasSize().y, 1560) << "a 9:19.5 canvas";
   }
 }
 

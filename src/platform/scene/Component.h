@@ -20,8 +20,8 @@ class Scene;
 //   OnFrame       every step while active and enabled;
 //   OnDisable     when it stops being active and enabled;
 //   OnDestroy     once, when it or its object is destroyed.
-// The app's notifications (OnAppPause, OnAppFocus, OnAppQuit) reach every live
-// component between steps.
+// The app's notifications (OnAppPause, OnAppFocus, OnAppQuit, OnScreenResized)
+// reach every live component between steps.
 class Component : public Entity {
  public:
   ~Component() override = default;
@@ -50,6 +50,8 @@ class Component : public Entity {
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}
+  // The window took another size (the screen's size is already the new one).
+  virtual void OnScreenResized() {}
 
  private:
   friend class GameObject;

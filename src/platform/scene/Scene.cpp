@@ -113,6 +113,7 @@ void Scene::Notify(AppEvent event) {
       case AppEvent::FocusLost: c->OnAppFocus(false); break;
       case AppEvent::FocusGained: c->OnAppFocus(true); break;
       case AppEvent::Quit: c->OnAppQuit(); break;
+      case AppEvent::ScreenResized: c->OnScreenResized(); break;
     }
   }
 }

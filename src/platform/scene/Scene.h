@@ -76,7 +76,7 @@ class Scene {
   // One step of per-frame calls over every live component, in scene order.
   void RunFrameCalls();
   // The app's notifications, to every live component in scene order.
-  enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+  enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit, ScreenResized };
   void Notify(AppEvent event);
   // Applies the destructions queued during the step.
   void FlushDestroys();

@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 constexpr int kNumberedValues[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192};
 constexpr int kBonusValue = -1;
 constexpr double kLeastNumberContrast = 4.5;
-constexpr double kLeastNeighbourDeltaE = 10;
+constexpr double kLeastNeighbourDeltaE = 12;
 constexpr Vision kVisions[] = {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia};
 // Fewer ground pixels than this around a number would make its figure a guess.
 constexpr std::size_t kLeastGroundPixels = 40;

@@ -55,6 +55,52 @@ TEST_F(RedHitTest, AStartedBadgeWaitsThenWigglesThroughFourTurningPointsAndWaits
       << "then it waits 5 s again";
 }
 
+// The scene may set other turning points, steps, counts and waits: the badge
+// turns where its angle first reaches a turning point, passes 2 x m_Times of
+// them, rests once back within a step of upright, and waits m_WaitingTime.
+TEST_F(RedHitTest, TheSceneSetsTheTurningPointsTheStepTheCountAndTheWait) {
+  struct Case {
+    const char* name;
+    float step, top, bottom, waiting;
+    int times;
+    std::vector<float> turns;
+  };
+  const Case cases[] = {
+      {"one wiggle of 20 degrees", 5, 20, -20, 2, 1, {20, -20}},
+      {"a step past the turning point", 7, 30, -30, 5, 2, {35, -35, 35, -35}},
+      {"three wiggles, lopsided", 4, 12, -8, 1, 3, {12, -8, 12, -8, 12, -8}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    badge_->Stop();
+    badge_->m_ChangeValue = row.step;
+    badge_->m_MaxAnagel = row.top;
+    badge_->m_MinAngle = row.bottom;
+    badge_->m_WaitingTime = row.waiting;
+    badge_->m_Times = row.times;
+    badge_->Play();
+    const int waited = StepsUntilItTurns(StepsOf(row.waiting + 1));
+    EXPECT_NEAR(waited, StepsOf(row.waiting), 2);
+    std::vector<float> angles;
+    for (int step = 0; step < StepsOf(row.waiting + 2); ++step) {
+      angles.push_back(Angle());
+      Steps(1);
+    }
+    std::vector<float> turns;
+    size_t i = 1;
+    for (; i + 1 < angles.size() && !(angles[i] == angles[i + 1]); ++i) {
+      if ((angles[i] - angles[i - 1]) * (angles[i + 1] - angles[i]) < 0) turns.push_back(angles[i]);
+    }
+    EXPECT_EQ(turns, row.turns);
+    EXPECT_LT(std::fabs(angles[i]), row.step) << "it rests within a step of upright";
+    const auto again = std::find_if(angles.begin() + static_cast<long>(i) + 1, angles.end(),
+                                    [&](float angle) { return angle != angles[i]; });
+    ASSERT_NE(again, angles.end());
+    EXPECT_NEAR(static_cast<int>(again - angles.begin()) - static_cast<int>(i), StepsOf(row.waiting), 2)
+        << "then it waits again";
+  }
+}
+
 TEST_F(RedHitTest, ThePulseRunsBetweenOneAndItsBoundUntilTheBadgeStops) {
   badge_->Play();
   float smallest = 10;
