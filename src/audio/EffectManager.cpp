@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 
 qv::Tween EffectManager::PlayFireworksDisplay(std::function<void()> call) {
-  if (qv::GameObject* fireworks = m_FireEffect.get()) fireworks->SetActive(true);
+  // Reduced motion: no fireworks, but the display keeps its length and action.
+  if (qv::GameObject* fireworks = m_FireEffect.get(); fireworks && !GameDataManager::Instance()->ReduceMotion()) {
+    fireworks->SetActive(true);
+  }
   return engine().tweens().DelayedCall(
       kFireworksSeconds,
       [this, call = std::move(call)] {

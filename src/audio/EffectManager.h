@@ -17,7 +17,8 @@ class EffectManager : public Toolkit::MonoSingleton<EffectManager> {
 
   // Shows the fireworks; `kFireworksSeconds` later hides them and runs
   // `call` (when given), seen or not. A second display while one plays runs
-  // beside it: the first to end hides the fireworks. The wait is returned so
+  // beside it: the first to end hides the fireworks. With reduced motion on
+  // the fireworks stay hidden; the wait and its action are the same. The wait is returned so
   // a caller can wait for it or end it; it ends with the manager.
   qv::Tween PlayFireworksDisplay(std::function<void()> call);
   // Hides the fireworks now; each display still ends, and runs its action,

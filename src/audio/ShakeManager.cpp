@@ -24,6 +24,8 @@ void ShakeManager::DoShake() {
 }
 
 void ShakeManager::ScreenShake() {
+  // Reduced motion: the board stays where it rests.
+  if (GameDataManager::Instance()->ReduceMotion()) return;
   const int kicksPerSecond = m_ShakeTime > 0 ? static_cast<int>(kShakeVibrations / m_ShakeTime) : 0;
   engine()
       .tweens()

@@ -17,7 +17,7 @@ class ShakeManager : public Toolkit::MonoSingleton<ShakeManager> {
 
   void DoShake();
   // A shake started while another runs runs beside it; each one's end puts
-  // the object back at rest.
+  // the object back at rest. With reduced motion on, nothing moves.
   void ScreenShake();
   // Reads the vibration switch as it is now.
   void PhoneShake();

@@ -251,7 +251,7 @@ void GamePlayManager::RefreshScore() {
   if (playLiHua) return;
   playLiHua = true;
   if (qv::GameObject* badge = m_newBest.get()) badge->SetActive(true);
-  if (qv::GameObject* fireworks = particleFireWork.get()) fireworks->SetActive(true);
+  // The display shows the fireworks, unless the player asked for reduced motion.
   EffectManager::Instance()->PlayFireworksDisplay(nullptr);
   AudioManager::Instance()->PlayCaidaiAudio();
 }

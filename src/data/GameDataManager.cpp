@@ -14,6 +14,7 @@
 #include "data/GameMode.h"
 #include "data/SnapshotText.h"
 #include "platform/Engine.h"
+#include "platform/device/Device.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
 
@@ -64,6 +65,9 @@ void GameDataManager::Load() {
   m_getMoney = prefs.GetInt(C_GETMONEY, 0);
   m_Audio = prefs.GetInt(C_AUDIO, 1) == 1;
   m_PhoneShake = prefs.GetInt(C_PHONESHAKE, 1) == 1;
+  // A fresh install follows the desktop's wish; after that the stored switch.
+  m_ReduceMotion = prefs.HasKey(C_REDUCEMOTION) ? prefs.GetInt(C_REDUCEMOTION, 0) == 1
+                                                 : engine().device().PrefersReducedMotion();
   m_Grade = prefs.GetInt(C_GRADE, 0) == 1;
   m_GradeTimer = prefs.GetInt(C_GRADETIMERNEW, 0);
   m_AD = prefs.GetInt(C_AD, 1) == 1;
@@ -229,6 +233,7 @@ void GameDataManager::WriteCounters() const {
   prefs.SetInt(C_AD, m_AD ? 1 : 0);
   prefs.SetInt(C_AUDIO, m_Audio ? 1 : 0);
   prefs.SetInt(C_PHONESHAKE, m_PhoneShake ? 1 : 0);
+  prefs.SetInt(C_REDUCEMOTION, m_ReduceMotion ? 1 : 0);
   prefs.SetString(C_USESKIN, SkinTypeName(m_UseSkinType));
   prefs.SetInt(C_PROCESSOPEN, m_ProcessOpen);
   prefs.SetInt(C_PROCESSFIRSTSHOOT, m_ProcessFirstShoot);
@@ -341,6 +346,11 @@ void GameDataManager::GradeState(bool graded) {
 void GameDataManager::PhoneShakeState(bool state) {
   m_PhoneShake = state;
   StoreIntAtOnce(C_PHONESHAKE, state ? 1 : 0);
+}
+
+void GameDataManager::ReduceMotionState(bool state) {
+  m_ReduceMotion = state;
+  StoreIntAtOnce(C_REDUCEMOTION, state ? 1 : 0);
 }
 
 void GameDataManager::GAOpen() {

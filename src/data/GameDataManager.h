@@ -64,6 +64,7 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   int m_HardStartTimes = 0;
   bool m_PhoneShake = true;
   bool m_Audio = true;
+  bool m_ReduceMotion = false;  // no shake, no fireworks, panels fade without scaling
   bool m_AD = true;
   int m_Money = 0;
   int m_getMoney = 0;  // coins collected in the unfinished game
@@ -126,6 +127,7 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // or stops the music; every sound effect reads the switch when it plays.
   void AudioState(bool state);
   void PhoneShakeState(bool state);
+  void ReduceMotionState(bool state);
   // The player rated the game: the rating prompt never comes back. Stored at
   // once like the switches: a kill before the next save must not bring it back.
   void GradeState(bool graded);
@@ -137,6 +139,7 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   int MaxScore() const { return m_MaxScore; }
   bool PhoneShake() const { return m_PhoneShake; }
   bool Audio() const { return m_Audio; }
+  bool ReduceMotion() const { return m_ReduceMotion; }
   int Money() const { return m_Money; }
   SkinType UseSkinType() const { return m_UseSkinType; }
   std::map<int, std::vector<int>> BricksInfo() const { return m_BricksInfo; }

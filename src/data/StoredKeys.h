@@ -48,6 +48,7 @@ inline constexpr std::string_view C_MONEY = "MONEY";
 inline constexpr std::string_view C_GETMONEY = "GETMONEY";
 inline constexpr std::string_view C_AUDIO = "AUDIO";
 inline constexpr std::string_view C_PHONESHAKE = "PHONESHAKE";
+inline constexpr std::string_view C_REDUCEMOTION = "REDUCEMOTION";
 inline constexpr std::string_view C_GRADE = "GRADE";
 inline constexpr std::string_view C_GRADETIMERNEW = "GRADETIMERNEW";
 inline constexpr std::string_view C_AD = "AD";

@@ -49,6 +49,8 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::GameNoAudio>(         handlers, "GameManager.GameNoAudio");
   RegisterCall<&GameManager::GamePhoneShake>(      handlers, "GameManager.GamePhoneShake");
   RegisterCall<&GameManager::GameNOPhoneShake>(    handlers, "GameManager.GameNOPhoneShake");
+  RegisterCall<&GameManager::GameReduceMotion>(    handlers, "GameManager.GameReduceMotion");
+  RegisterCall<&GameManager::GameFullMotion>(      handlers, "GameManager.GameFullMotion");
   RegisterCall<&GameManager::GameStore>(           handlers, "GameManager.GameStore");
   RegisterCall<&GameManager::CloseGameStore>(      handlers, "GameManager.CloseGameStore");
   RegisterCall<&GameManager::RateGame>(            handlers, "GameManager.RateGame");

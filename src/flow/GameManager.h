@@ -45,6 +45,9 @@ class GameManager : public Toolkit::MonoSingleton<GameManager> {
   void GameNoAudio();
   void GamePhoneShake();
   void GameNOPhoneShake();
+  // The reduce-motion switch: on (no shake, no fireworks, panels unscaled), off.
+  void GameReduceMotion();
+  void GameFullMotion();
   // The store buttons: the skin store opens and closes.
   void GameStore();
   void CloseGameStore();

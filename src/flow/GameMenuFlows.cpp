@@ -1,4 +1,4 @@
-// The game flow's part in the menus: the sound and vibration switches, the
+// The game flow's part in the menus: the sound, vibration and motion switches, the
 // skin store and buying a skin.
 #include "ads/GAEvent.h"
 #include "audio/AudioManager.h"
@@ -31,12 +31,19 @@ void SetPhoneShake(bool on) {
   GameUIManager::Instance()->RefreshCurrentPanel();
 }
 
+void SetReduceMotion(bool on) {
+  GameDataManager::Instance()->ReduceMotionState(on);
+  GameUIManager::Instance()->RefreshCurrentPanel();
+}
+
 }  // namespace
 
 void GameManager::GameAudio() { SetAudio(true); }
 void GameManager::GameNoAudio() { SetAudio(false); }
 void GameManager::GamePhoneShake() { SetPhoneShake(true); }
 void GameManager::GameNOPhoneShake() { SetPhoneShake(false); }
+void GameManager::GameReduceMotion() { SetReduceMotion(true); }
+void GameManager::GameFullMotion() { SetReduceMotion(false); }
 
 void GameManager::GameStore() {
   if (BoardState() == State::None) GAEvent::Instance()->GameShop();

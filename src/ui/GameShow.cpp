@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/GameDataManager.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -120,6 +121,7 @@ void GameShow::Animate(Direction direction, Action done) {
   const bool entrance = direction == Direction::Entrance;
   const qv::Ease ease = entrance ? m_inEase : m_outEase;
   const qv::Ease scaleEase = entrance ? qv::Ease::InOutBack : qv::Ease::InBack;
+  const bool stillScales = GameDataManager::Instance()->ReduceMotion();
   float total = 0;
 
   for (const ShowMoveObject& item : m_ShowList) {
@@ -151,6 +153,12 @@ void GameShow::Animate(Direction direction, Action done) {
     if (!object) continue;
     const float delay = item.m_Delay + m_Dealy;
     total = std::max(total, item.m_Time + delay);
+    // Reduced motion: an entrance shows the item at its size at once; an exit
+    // leaves it at its size until the panel is hidden (Finish).
+    if (stillScales) {
+      if (entrance) object->SetLocalScale(item.m_StartScale);
+      continue;
+    }
     tweens.ScaleTo(*object, entrance ? item.m_StartScale : item.m_EndScale, item.m_Time)
         .SetDelay(delay)
         .SetEase(scaleEase);
@@ -173,5 +181,11 @@ void GameShow::Finish(Direction direction, unsigned generation, Action done) {
   // newer one on this panel: that one settles the panel when it ends.
   if (generation != m_Generation) return;
   Tweener = false;
-  if (direction == Direction::Exit) Hide();
+  if (direction != Direction::Exit) return;
+  if (GameDataManager::Instance()->ReduceMotion()) {
+    for (const ShowScaleObject& item : m_ShowScaleList) {
+      if (item.m_Object) item.m_Object->SetLocalScale(item.m_EndScale);
+    }
+  }
+  Hide();
 }

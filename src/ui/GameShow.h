@@ -17,7 +17,9 @@
 // scene (moves, alpha fades, scales); Start is an item's shown value, End its
 // hidden one. Open refreshes the panel, shows it and plays the entrance; Close
 // plays the exit and hides it at the end. Both take a completion action and an
-// extra delay.
+// extra delay. With reduced motion on, the scale items do not animate: an
+// entrance sets their shown scale at once, an exit their hidden one as the
+// panel hides; moves, fades and the timing of the actions stay the same.
 //
 // The two flags give four states: Hidden (neither), Entering (both), Shown
 // (UIState only) and Exiting (Tweener only). An entrance is refused only while

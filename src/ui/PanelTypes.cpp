@@ -96,6 +96,8 @@ void RegisterPanelTypes(qv::TypeRegistry& types) {
       .Field("m_Shake", &SettingBtns::m_Shake)
       .Field("m_Audio", &SettingBtns::m_Audio)
       .Field("m_NOAudio", &SettingBtns::m_NOAudio)
+      .Field("m_Motion", &SettingBtns::m_Motion)
+      .Field("m_NOMotion", &SettingBtns::m_NOMotion)
       .Field("m_Setting", &SettingBtns::m_Setting);
   types.Register<RedHit>("RedHit")
       .Field("m_MaxAnagel", &RedHit::m_MaxAnagel)

@@ -26,9 +26,14 @@ void SettingBtns::Refresh(bool init) {
     SetShown(m_NOShake, !data.PhoneShake());
     Seat(data.PhoneShake() ? m_Shake.get() : m_NOShake.get(), 1);
     Seat(data.Audio() ? m_Audio.get() : m_NOAudio.get(), 2);
+    SetShown(m_Motion, !data.ReduceMotion());
+    SetShown(m_NOMotion, data.ReduceMotion());
+    Seat(data.ReduceMotion() ? m_NOMotion.get() : m_Motion.get(), 3);
   } else {
     m_OpenSetting = false;
-    for (const qv::Ref<qv::GameObject>* button : {&m_NOAudio, &m_Audio, &m_Shake, &m_NOShake}) SetShown(*button, false);
+    for (const qv::Ref<qv::GameObject>* button : {&m_NOAudio, &m_Audio, &m_Shake, &m_NOShake, &m_Motion, &m_NOMotion}) {
+      SetShown(*button, false);
+    }
   }
   if (HomePanel* home = GameUIManager::Instance()->m_Home.get()) home->RefreshSoundButtons();
 }
@@ -45,10 +50,13 @@ void SettingBtns::Setting() {
   const GameDataManager& data = *GameDataManager::Instance();
   qv::GameObject* sound = data.Audio() ? m_Audio.get() : m_NOAudio.get();
   qv::GameObject* shake = data.PhoneShake() ? m_Shake.get() : m_NOShake.get();
+  qv::GameObject* motion = data.ReduceMotion() ? m_NOMotion.get() : m_Motion.get();
   if (m_OpenSetting) {
     if (shake) Unfold(*shake, 1);
     if (sound) Unfold(*sound, 2);
+    if (motion) Unfold(*motion, 3);
   } else {
+    if (motion) Fold(*motion);
     if (sound) Fold(*sound);
     if (shake) Fold(*shake);
   }

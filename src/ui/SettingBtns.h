@@ -6,8 +6,9 @@
 #include "platform/scene/Ref.h"
 
 // The fold-out settings group of the home and game-over panels: the gear
-// button m_Setting unfolds the sound and the vibration switch above it (the
-// one of each pair that matches the current setting) and folds them back.
+// button m_Setting unfolds the vibration, the sound and the reduce-motion
+// switch above it (the one of each pair that matches the current setting) and
+// folds them back.
 // Folded switches stay active at scale zero over the gear. The switches'
 // own buttons are the game flow's sound and vibration toggles, which refresh
 // the open panel and with it this group.
@@ -19,6 +20,8 @@ class SettingBtns : public qv::Component {
   qv::Ref<qv::GameObject> m_Shake;
   qv::Ref<qv::GameObject> m_Audio;
   qv::Ref<qv::GameObject> m_NOAudio;
+  qv::Ref<qv::GameObject> m_Motion;    // motion is full: pressing it reduces it
+  qv::Ref<qv::GameObject> m_NOMotion;  // motion is reduced: pressing it brings it back
   qv::Ref<qv::GameObject> m_Setting;
   bool m_OpenSetting = false;  // the group is unfolded
   bool m_Tweener = false;      // a fold or unfold is being started

@@ -11,6 +11,7 @@
 
 #include "audio/EffectManager.h"
 #include "audio/ShakeManager.h"
+#include "data/GameDataManager.h"
 #include "board/Next.h"
 #include "data/GameLevelManger.h"
 #include "platform/Engine.h"
@@ -26,9 +27,10 @@ constexpr int kFireworksSteps = static_cast<int>(EffectManager::kFireworksSecond
 class BoardEffectsTest : public BoardGameFixture {
  protected:
   // Column 2 holds [8, 4]; a 4 shot into it merges twice: 4 + 4, then 8 + 8.
-  void BootTwoMerges(int phoneShake, int maxScore) {
-    Boot([phoneShake, maxScore](PreferenceStore& prefs) {
+  void BootTwoMerges(int phoneShake, int maxScore, int reduceMotion = 0) {
+    Boot([phoneShake, maxScore, reduceMotion](PreferenceStore& prefs) {
       prefs.SetInt("PHONESHAKE", phoneShake);
+      prefs.SetInt("REDUCEMOTION", reduceMotion);
       prefs.SetInt("MAXSCORE", maxScore);
       prefs.SetInt("BRICKCOUNT", 2);
       prefs.SetString("2", "8:4");
@@ -102,6 +104,26 @@ TEST_F(BoardEffectsTest, TheFirstNewBestOfAGameFiresTheFireworksForTheirTime) {
     EXPECT_LE(shownSteps, kFireworksSteps);
     EXPECT_FALSE(Fireworks().activeSelf());
   }
+}
+
+TEST_F(BoardEffectsTest, WithReducedMotionAMergeOnANewBestLeavesTheBoardStillAndFiresNoFireworks) {
+  BootTwoMerges(1, 10, 1);
+  ASSERT_TRUE(GameDataManager::Instance()->ReduceMotion());
+  const Vec2 rest = Board().localPosition();
+  Shoot(2);
+  int moved = 0;
+  int fireworks = 0;
+  for (int frame = 0; frame < 2 * kFireworksSteps; ++frame) {
+    driver_->RunFrames(1);
+    if (Board().localPosition() != rest) ++moved;
+    if (Fireworks().activeSelf()) ++fireworks;
+  }
+  RunUntilAiming();
+  EXPECT_EQ(moved, 0) << "the board never left its rest";
+  EXPECT_EQ(fireworks, 0);
+  EXPECT_EQ(Column(2), (std::vector<int>{16})) << "the merges play as ever";
+  EXPECT_EQ(driver_->CountLines("Combine Effect"), 2);
+  EXPECT_EQ(driver_->engine().device().vibrations().size(), 2u) << "the phone still buzzes";
 }
 
 TEST_F(BoardEffectsTest, APanelCoveringTheBoardEndsTheFireworksOfANewBestAtOnce) {

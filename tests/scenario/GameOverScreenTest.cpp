@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
+#include "data/StoredKeys.h"
+#include "platform/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "support/GameDriver.h"
 #include "ui/GameOverPanel.h"
@@ -110,6 +114,29 @@ TEST_F(GameOverScreenTest, TheGearUnfoldsTheSettingsUnderThePointer) {
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Settings/Shake"));
   driver_->Tap(gear->worldPosition());
   EXPECT_FALSE(panel_->m_SettingBtns->OpenSetting());
+}
+
+TEST_F(GameOverScreenTest, TheMotionSwitchAboveTheSoundTurnsReducedMotionOnAndOffAndIsStoredAtOnce) {
+  OpenGameOver();
+  const std::string settings = "Canvas/Panels/GameOver/Settings/";
+  qv::GameObject* gear = driver_->Find(settings + "Gear");
+  driver_->Tap(gear->worldPosition());
+  driver_->RunSeconds(0.5);
+  ASSERT_TRUE(Shown((settings + "Motion").c_str()));
+  EXPECT_FALSE(Shown((settings + "NoMotion").c_str()));
+  const float soundY = driver_->Find(settings + "Sound")->localPosition().y;
+  EXPECT_GT(driver_->Find(settings + "Motion")->localPosition().y, soundY) << "its own slot, above the sound";
+
+  driver_->Tap(driver_->Find(settings + "Motion")->worldPosition());
+  EXPECT_TRUE(data_->ReduceMotion());
+  EXPECT_EQ(driver_->engine().prefs().GetInt(StoredKeys::C_REDUCEMOTION, -1), 1);
+  EXPECT_TRUE(Shown((settings + "NoMotion").c_str())) << "the other of the pair takes the slot";
+  EXPECT_FALSE(Shown((settings + "Motion").c_str()));
+
+  driver_->Tap(driver_->Find(settings + "NoMotion")->worldPosition());
+  EXPECT_FALSE(data_->ReduceMotion());
+  EXPECT_EQ(driver_->engine().prefs().GetInt(StoredKeys::C_REDUCEMOTION, -1), 0);
+  EXPECT_TRUE(Shown((settings + "Motion").c_str()));
 }
 
 }  // namespace

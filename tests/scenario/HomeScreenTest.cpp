@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -137,6 +140,79 @@ TEST(HomeScreenTest, TheSwitchesTurnedOnTheHomeScreenAreKeptAndObeyedAfterARelau
   EXPECT_TRUE(GameDataManager::Instance()->PhoneShake());
   EXPECT_EQ(relaunched.CountLines("Button_2:Sound"), 1);
   EXPECT_EQ(relaunched.CountLines("Button_2:Shock"), 1);
+}
+
+TEST(HomeScreenTest, TheReduceMotionSwitchIsStoredAtOnceAndKeptAfterARelaunch) {
+  qv::test::TempFolder folder;
+  const qv::test::RunnerProcess game(folder.path());
+  const auto first = game.Play("settle\ncall GameManager.GameReduceMotion()\nquit\n");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(game.OpenStore()->GetInt(StoredKeys::C_REDUCEMOTION, -1), 1);
+
+  DriverOptions options;
+  options.diskStore = true;
+  options.dataDir = game.dataDir();
+  {
+    GameDriver relaunched(options);
+    ASSERT_TRUE(relaunched.booted());
+    relaunched.Settle();
+    EXPECT_TRUE(GameDataManager::Instance()->ReduceMotion());
+    EXPECT_EQ(relaunched.Play("call GameManager.GameFullMotion()"), "");
+    EXPECT_FALSE(GameDataManager::Instance()->ReduceMotion());
+  }
+  EXPECT_EQ(game.OpenStore()->GetInt(StoredKeys::C_REDUCEMOTION, -1), 0) << "turned off, stored at once";
+}
+
+// Sets XDG_CONFIG_HOME for one test and puts the old value back.
+class DesktopSettings {
+ public:
+  explicit DesktopSettings(const std::optional<std::string>& gtkSettings) {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+    if (gtkSettings) {
+      std::filesystem::create_directories(folder_.path() / "gtk-3.0");
+      std::ofstream(folder_.path() / "gtk-3.0" / "settings.ini") << *gtkSettings;
+    }
+    setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
+  }
+  ~DesktopSettings() {
+    if (old_) {
+      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+
+ private:
+  qv::test::TempFolder folder_;
+  std::optional<std::string> old_;
+};
+
+TEST(HomeScreenTest, AFreshInstallTakesReducedMotionFromTheDesktopAndAStoredSwitchWins) {
+  const struct {
+    const char* what;
+    std::optional<std::string> gtkSettings;
+    std::optional<int> stored;  // none: a fresh install
+    bool reduced;
+  } cases[] = {
+      {"fresh, desktop animations off", "[Settings]\ngtk-enable-animations=0\n", std::nullopt, true},
+      {"fresh, desktop animations on", "[Settings]\ngtk-enable-animations=1\n", std::nullopt, false},
+      {"fresh, no desktop settings", std::nullopt, std::nullopt, false},
+      {"stored off, desktop animations off", "[Settings]\ngtk-enable-animations=false\n", 0, false},
+      {"stored on, desktop animations on", "[Settings]\ngtk-enable-animations=true\n", 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesktopSettings desktop(c.gtkSettings);
+    DriverOptions options;
+    const std::optional<int> stored = c.stored;
+    options.storedData = [stored](qv::PreferenceStore& prefs) {
+      if (stored) prefs.SetInt(StoredKeys::C_REDUCEMOTION, *stored);
+    };
+    GameDriver driver(options);
+    ASSERT_TRUE(driver.booted());
+    driver.Settle();
+    EXPECT_EQ(GameDataManager::Instance()->ReduceMotion(), c.reduced);
+  }
 }
 
 // The store button's badge plays, or the play button pulses.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace qv {
@@ -53,6 +55,51 @@ Device::Device(Log& log, bool headless, std::string_view language, std::filesyst
   std::error_code ec;
   std::filesystem::create_directories(dataFolder_, ec);
   if (ec) log_->Error("Device: cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
+}
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+bool Device::AnimationsOffIn(const std::filesystem::path& settingsFile) {
+  std::ifstream in(settingsFile);
+  if (!in) return false;
+  bool inSettings = false;
+  bool off = false;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string text = Trimmed(line);
+    if (text.empty() || text[0] == '#' || text[0] == ';') continue;
+    if (text.front() == '[') {
+      inSettings = Lower(text) == "[settings]";
+      continue;
+    }
+    const auto equals = text.find('=');
+    if (!inSettings || equals == std::string::npos) continue;
+    if (Trimmed(std::string_view(text).substr(0, equals)) != "gtk-enable-animations") continue;
+    const std::string value = Lower(Trimmed(std::string_view(text).substr(equals + 1)));
+    off = value == "0" || value == "false";  // the last line of the key wins
+  }
+  return off;
+}
+
+bool Device::PrefersReducedMotion() const {
+  std::filesystem::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    config = std::filesystem::path(home) / ".config";
+  } else {
+    return false;
+  }
+  return AnimationsOffIn(config / "gtk-3.0" / "settings.ini");
 }
 
 bool Device::OpenURL(std::string_view url) {

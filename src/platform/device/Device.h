@@ -47,6 +47,12 @@ class Device {
   // A short buzz of the phone. The desktop has no motor: the request is
   // logged and recorded.
   void Vibrate(int milliseconds);
+  // Whether the desktop asks for reduced motion: on Linux the GTK setting
+  // gtk-enable-animations ("0" or "false") in $XDG_CONFIG_HOME/gtk-3.0/settings.ini
+  // (else ~/.config/gtk-3.0/settings.ini). The file is only read; no file, no wish.
+  bool PrefersReducedMotion() const;
+  // The same reading of one GTK settings file.
+  static bool AnimationsOffIn(const std::filesystem::path& settingsFile);
   // A call into a class of the phone's platform; on the desktop only logged.
   void CallPlatform(std::string_view className, std::string_view method, const std::vector<std::string>& args);
 

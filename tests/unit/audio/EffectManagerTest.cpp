@@ -7,6 +7,7 @@
 
 #include "audio/EffectBurst.h"
 #include "audio/EffectManager.h"
+#include "data/GameDataManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/Image.h"
@@ -47,6 +48,20 @@ TEST_F(EffectManagerTest, TheFireworksShowForTheirTimeThenRunTheirActionOnce) {
   EXPECT_EQ(ends, 1);
   Steps(2 * kFireworksSteps);
   EXPECT_EQ(ends, 1) << "once";
+}
+
+TEST_F(EffectManagerTest, WithReducedMotionNoFireworksShowYetTheActionRunsAtItsTime) {
+  GameDataManager::Instance()->ReduceMotionState(true);
+  int ends = 0;
+  effects_->PlayFireworksDisplay([&ends] { ++ends; });
+  for (int step = 0; step < kFireworksSteps - 1; ++step) {
+    loop_.Step();
+    ASSERT_FALSE(fireworks_->activeSelf()) << "step " << step;
+  }
+  EXPECT_EQ(ends, 0);
+  Steps(1);
+  EXPECT_EQ(ends, 1) << "the same length as a display that is seen";
+  EXPECT_FALSE(fireworks_->activeSelf());
 }
 
 TEST_F(EffectManagerTest, ASecondDisplayRunsBesideTheFirstAndTheFirstToEndHidesThem) {

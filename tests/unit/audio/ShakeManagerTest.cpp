@@ -1,6 +1,7 @@
 // The screen shake returns its object exactly to rest, however the shakes
 // overlap, keeps within its strength, and buzzes the phone only while the
-// stored vibration switch is on at the moment of the shake.
+// stored vibration switch is on at the moment of the shake; with reduced
+// motion on the board stays still.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,23 @@ TEST_F(ShakeManagerTest, ThePhoneBuzzesOnlyWhileTheSwitchIsOnAtTheMomentOfTheSha
   shake_->DoShake();
   EXPECT_THAT(Vibrations(), ElementsAre(ShakeManager::kVibrateMilliseconds)) << "switched off since";
   EXPECT_TRUE(engine_.log.Contains("Device.Vibrate 30 ms", qv::LogLevel::Info));
+}
+
+TEST_F(ShakeManagerTest, WithReducedMotionTheBoardStaysStillAndThePhoneStillBuzzes) {
+  data_->PhoneShakeState(true);
+  data_->ReduceMotionState(true);
+  shake_->DoShake();
+  shake_->ScreenShake();
+  for (int step = 0; step < 20; ++step) {
+    loop_.Step();
+    ASSERT_EQ(board_->localPosition(), kRest) << "step " << step;
+  }
+  EXPECT_THAT(Vibrations(), ElementsAre(ShakeManager::kVibrateMilliseconds)) << "the buzz moves nothing on screen";
+
+  data_->ReduceMotionState(false);
+  shake_->ScreenShake();
+  loop_.Step();
+  EXPECT_NE(board_->localPosition(), kRest) << "switched off, the board shakes again";
 }
 
 }  // namespace

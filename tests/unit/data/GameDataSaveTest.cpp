@@ -217,6 +217,8 @@ TEST_F(GameDataSaveTest, AtOnceWritesAreCommittedByThemselves) {
       {"GAMELEVEL", [](GameDataManager& d) { d.ComingNextLevel(); }, 6},
       {"C_HARDUNLOCK", [](GameDataManager& d) { d.UnlockNextLevel(); }, 2},
       {"LEVELCOURSE", [](GameDataManager& d) { d.SetLevelCourse(); }, 6},
+      {"REDUCEMOTION", [](GameDataManager& d) { d.ReduceMotionState(true); }, 1},
+      {"REDUCEMOTION", [](GameDataManager& d) { d.ReduceMotionState(false); }, 0},
   };
   for (const AtOnceCase& c : cases) {
     SCOPED_TRACE(c.key);

@@ -234,6 +234,48 @@ TEST_P(GameShowDelayTest, ThePanelsDelayMovesEveryItemAndTheCompletion) {
   EXPECT_EQ(scaler.localScale(), (Vec2{1, 1}));
 }
 
+// With reduced motion the scale items stand at their shown size from the
+// first moment of the entrance and at their hidden one once the exit ends;
+// the moves, the fades and the actions keep their time.
+TEST_F(GameShowTest, WithReducedMotionThePanelOpensWithItsScalesShownAndStillFades) {
+  data_->ReduceMotionState(true);
+  auto* panel = MakePanel("Calm");
+  GameObject& mover = AddMove(*panel, 0.2f, 0.1f);
+  GameObject& fader = MakeChild(panel->gameObject(), "Fader");
+  auto* image = fader.AddComponent<qv::Image>();
+  panel->m_ShowAphlaList.push_back({&fader, {1, 1, 1, 1}, {1, 1, 1, 0}, 0.3f, 0});
+  GameObject& scaler = MakeChild(panel->gameObject(), "Scaler");
+  panel->m_ShowScaleList.push_back({&scaler, {1.5f, 1.5f}, {0, 0}, 0.1f, 0.4f});
+  panel->Init();
+  ASSERT_EQ(scaler.localScale(), (Vec2{0, 0}));
+
+  Counter opened;
+  panel->Open(opened.Action(), 0);
+  EXPECT_EQ(scaler.localScale(), (Vec2{1.5f, 1.5f})) << "set at once, not grown";
+  Steps(StepsOf(0.15));
+  EXPECT_GT(image->color.a, 0) << "the panel fades in";
+  EXPECT_LT(image->color.a, 1);
+  EXPECT_NE(mover.localPosition(), (Vec2{0, -400})) << "and moves";
+  const int last = StepsOf(0.5);
+  Steps(last - StepsOf(0.15) - 1);
+  EXPECT_EQ(opened.runs, 0) << "the entrance lasts as long as with motion";
+  EXPECT_EQ(scaler.localScale(), (Vec2{1.5f, 1.5f}));
+  Steps(1);
+  EXPECT_EQ(opened.runs, 1);
+  EXPECT_FLOAT_EQ(image->color.a, 1);
+
+  Counter closed;
+  panel->Close(closed.Action(), 0);
+  Steps(last - 1);
+  EXPECT_EQ(scaler.localScale(), (Vec2{1.5f, 1.5f})) << "no shrinking while the panel fades out";
+  EXPECT_LT(image->color.a, 1);
+  EXPECT_EQ(closed.runs, 0);
+  Steps(1);
+  EXPECT_EQ(closed.runs, 1);
+  EXPECT_FALSE(panel->gameObject().activeSelf());
+  EXPECT_EQ(scaler.localScale(), (Vec2{0, 0})) << "hidden at its hidden size";
+}
+
 INSTANTIATE_TEST_SUITE_P(Delays, GameShowDelayTest,
                          ::testing::Values(DelayCase{"none", 0}, DelayCase{"half_a_second", 0.5f}),
                          [](const ::testing::TestParamInfo<DelayCase>& row) { return std::string(row.param.name); });

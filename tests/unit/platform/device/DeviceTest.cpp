@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/device/Device.h"
@@ -73,6 +76,73 @@ TEST_F(DeviceFixture, SharingAndPlatformCallsAreRecordedWhenHeadless) {
   EXPECT_EQ(device.shares()[0].attachmentType, "image/png");
   device.CallPlatform("android.provider.Settings$Secure", "getString", {"android_id"});
   EXPECT_TRUE(log_.Contains("Device.CallPlatform android.provider.Settings$Secure.getString(android_id)", LogLevel::Info));
+}
+
+// Points XDG_CONFIG_HOME at a folder of the test's own, and puts it back.
+class DesktopConfig {
+ public:
+  DesktopConfig() {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
+    setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
+  }
+  ~DesktopConfig() {
+    if (old_) {
+      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  void WriteGtkSettings(const std::string& text) const {
+    std::filesystem::create_directories(folder_.path() / "gtk-3.0");
+    std::ofstream(folder_.path() / "gtk-3.0" / "settings.ini") << text;
+  }
+
+ private:
+  test::TempFolder folder_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DeviceFixture, ReducedMotionIsWhatTheDesktopsGtkSettingsSay) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> settings;  // none: no settings file
+    bool reduced;
+  };
+  const Case cases[] = {
+      {"animations off as 0", "[Settings]\ngtk-enable-animations=0\n", true},
+      {"animations off as false, spaced", "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations = False\n", true},
+      {"animations on", "[Settings]\ngtk-enable-animations=1\n", false},
+      {"animations on as true", "[Settings]\ngtk-enable-animations=true\n", false},
+      {"no such line", "[Settings]\ngtk-theme-name=Adwaita\n", false},
+      {"outside the Settings group", "[Other]\ngtk-enable-animations=0\n", false},
+      {"commented out", "[Settings]\n# gtk-enable-animations=0\n", false},
+      {"no settings file", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesktopConfig desktop;
+    if (c.settings) desktop.WriteGtkSettings(*c.settings);
+    const Device device(log_, true, "en", folder_);
+    EXPECT_EQ(device.PrefersReducedMotion(), c.reduced);
+  }
+}
+
+TEST_F(DeviceFixture, WithoutXdgConfigHomeTheSettingsComeFromHomesConfigFolder) {
+  const DesktopConfig restoresXdg;
+  unsetenv("XDG_CONFIG_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::optional<std::string> home = oldHome ? std::optional<std::string>(oldHome) : std::nullopt;
+  setenv("HOME", scratch_.path().c_str(), 1);
+  std::filesystem::create_directories(scratch_.path() / ".config" / "gtk-3.0");
+  std::ofstream(scratch_.path() / ".config" / "gtk-3.0" / "settings.ini") << "[Settings]\ngtk-enable-animations=0\n";
+  const Device device(log_, true, "en", folder_);
+  const bool reduced = device.PrefersReducedMotion();
+  if (home) {
+    setenv("HOME", home->c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  EXPECT_TRUE(reduced);
 }
 
 }  // namespace
