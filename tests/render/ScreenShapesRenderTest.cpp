@@ -95,7 +95,6 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
 TEST_P(ScreenShapesTest, TheBackgroundTheHudAndTheBoardLandAtTheirEdges) {
   const Shape& shape = GetParam();
   const float w = static_cast<float>(shape.width);
-  const float h = static_cast<float>(shape.height);
   // The picture keeps its shape: on a phone it is wider than the window and
   // its sides fall outside; the window shows its middle.
   const Box background = PixelsOf("Canvas/Background");
@@ -133,8 +132,12 @@ TEST_P(ScreenShapesTest, TheBackgroundTheHudAndTheBoardLandAtTheirEdges) {
   EXPECT_FALSE(Black(qv::test::PixelOf(*frame, cx, static_cast<int>(shape.backgroundTop) + 1))) << "top";
   EXPECT_FALSE(Black(qv::test::PixelOf(*frame, 2 + static_cast<int>(shape.backgroundLeft), shape.height / 2)))
       << "side";
-  if (shape.backgroundLeft > 0) EXPECT_TRUE(Black(qv::test::PixelOf(*frame, 2, shape.height / 2))) << "side bar";
-  if (shape.backgroundTop > 0) EXPECT_TRUE(Black(qv::test::PixelOf(*frame, cx, 2))) << "bar above";
+  if (shape.backgroundLeft > 0) {
+    EXPECT_TRUE(Black(qv::test::PixelOf(*frame, 2, shape.height / 2))) << "side bar";
+  }
+  if (shape.backgroundTop > 0) {
+    EXPECT_TRUE(Black(qv::test::PixelOf(*frame, cx, 2))) << "bar above";
+  }
 }
 
 TEST_P(ScreenShapesTest, ThePausedPictureLiesExactlyOverTheBoardItShows) {

@@ -28,8 +28,9 @@ Sound OneNote(Wave wave, double hz, double length) {
 
 int RisingZeroCrossings(const std::vector<std::int16_t>& samples, size_t from = 0, size_t to = SIZE_MAX) {
   int crossings = 0;
-  for (size_t i = from + 1; i < std::min(to, samples.size()); ++i) {
-    if (samples[i - 1] < 0 && samples[i] >= 0) ++crossings;
+  const size_t end = std::min(to, samples.size());
+  for (size_t i = from; i + 1 < end; ++i) {
+    if (samples[i] < 0 && samples[i + 1] >= 0) ++crossings;
   }
   return crossings;
 }
