@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "render/RenderFixture.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 #include "ui/GameUIManager.h"
 
 namespace {
@@ -33,11 +34,7 @@ class PauseScreenRenderTest : public ::testing::Test {
   // A classic game on a stored board, waiting for its first shot.
   void SetUp() override {
     DriverOptions options;
-    options.storedData = [](qv::PreferenceStore& prefs) {
-      prefs.SetInt("COURSE", 1);
-      prefs.SetInt("BRICKCOUNT", 2);
-      prefs.SetString("1", "2048:8");
-    };
+    options.storedData = qv::test::StoreTwoBrickBoard;
     options.startMode = 0;
     driver_ = std::make_unique<GameDriver>(options);
     ASSERT_TRUE(driver_->booted());

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "render/RenderFixture.h"
 #include "support/GameDriver.h"
+#include "support/StoredGames.h"
 #include "ui/GameUIManager.h"
 #include "ui/PausePanel.h"
 
@@ -62,11 +63,7 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
     DriverOptions options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    options.storedData = [](qv::PreferenceStore& prefs) {
-      prefs.SetInt("COURSE", 1);
-      prefs.SetInt("BRICKCOUNT", 2);
-      prefs.SetString("1", "2048:8");
-    };
+    options.storedData = qv::test::StoreTwoBrickBoard;
     options.startMode = 0;
     driver_ = std::make_unique<GameDriver>(options);
     ASSERT_TRUE(driver_->booted());

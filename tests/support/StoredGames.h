@@ -30,4 +30,12 @@ inline void StoreGameAboutToEnd(PreferenceStore& prefs, int money = 0) {
   prefs.SetString("0", "2:4:2:4:2:4:2");
 }
 
+// A classic board of two bricks in column 1 (2048 above an 8), the tutorial
+// done: with the developer start it waits for its first shot.
+inline void StoreTwoBrickBoard(PreferenceStore& prefs) {
+  prefs.SetInt("COURSE", 1);
+  prefs.SetInt("BRICKCOUNT", 2);
+  prefs.SetString("1", "2048:8");
+}
+
 }  // namespace qv::test
