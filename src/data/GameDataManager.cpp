@@ -30,6 +30,11 @@ void LogError(const std::string& text) { DebugManager::Instance()->LogError("Gam
 
 qv::PreferenceStore& GameDataManager::Prefs() const { return m_Store ? *m_Store : engine().prefs(); }
 
+void GameDataManager::StoreSwitchAtOnce(bool& field, std::string_view key, bool on) {
+  field = on;
+  StoreIntAtOnce(key, on ? 1 : 0);
+}
+
 void GameDataManager::StoreIntAtOnce(std::string_view key, int value) const {
   qv::PreferenceStore& prefs = Prefs();
   prefs.SetInt(key, value);
@@ -333,25 +338,13 @@ void GameDataManager::SetNewGamer(bool newGamer) {
   StoreIntAtOnce(C_NEWGAMER, newGamer ? 1 : 0);
 }
 
-void GameDataManager::AudioState(bool state) {
-  m_Audio = state;
-  StoreIntAtOnce(C_AUDIO, state ? 1 : 0);
-}
+void GameDataManager::AudioState(bool state) { StoreSwitchAtOnce(m_Audio, C_AUDIO, state); }
 
-void GameDataManager::GradeState(bool graded) {
-  m_Grade = graded;
-  StoreIntAtOnce(C_GRADE, graded ? 1 : 0);
-}
+void GameDataManager::GradeState(bool graded) { StoreSwitchAtOnce(m_Grade, C_GRADE, graded); }
 
-void GameDataManager::PhoneShakeState(bool state) {
-  m_PhoneShake = state;
-  StoreIntAtOnce(C_PHONESHAKE, state ? 1 : 0);
-}
+void GameDataManager::PhoneShakeState(bool state) { StoreSwitchAtOnce(m_PhoneShake, C_PHONESHAKE, state); }
 
-void GameDataManager::ReduceMotionState(bool state) {
-  m_ReduceMotion = state;
-  StoreIntAtOnce(C_REDUCEMOTION, state ? 1 : 0);
-}
+void GameDataManager::ReduceMotionState(bool state) { StoreSwitchAtOnce(m_ReduceMotion, C_REDUCEMOTION, state); }
 
 void GameDataManager::GAOpen() {
   m_ProcessOpen = 1;

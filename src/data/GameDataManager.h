@@ -211,6 +211,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
  private:
   void StoreIntAtOnce(std::string_view key, int value) const;
+  // A switch of the player's: the field and its stored key (1 on, 0 off) at once.
+  void StoreSwitchAtOnce(bool& field, std::string_view key, bool on);
   void LoadOwnedSkins();
   void LoadSelectedSkin();
   void LoadProgress();

@@ -2,32 +2,12 @@
 
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
+#include "ui/ButtonHandlers.h"
 #include "ui/CellObject.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/LevelSelectPanel.h"
 #include "ui/PausePanel.h"
-
-namespace {
-
-// A button of the level select acts on the panel the router holds; nothing
-// when the scene sets none.
-template <void (LevelSelectPanel::*Method)()>
-void RegisterPanelButton(qv::Handlers& handlers, const char* name) {
-  handlers.Register(name, [] {
-    if (LevelSelectPanel* panel = GameUIManager::Instance()->m_levelSelectPanel.get()) (panel->*Method)();
-  });
-}
-
-// A level button acts on the level it belongs to.
-template <void (CellObject::*Method)()>
-void RegisterCellButton(qv::Handlers& handlers, const char* name) {
-  handlers.RegisterOnButton(name, [](qv::GameObject& button) {
-    if (CellObject* cell = button.GetComponentInParent<CellObject>()) (cell->*Method)();
-  });
-}
-
-}  // namespace
 
 void RegisterLevelSelectTypes(qv::TypeRegistry& types) {
   types.Register<LevelSelectPanel>("LevelSelectPanel")
@@ -49,11 +29,11 @@ void RegisterLevelSelectTypes(qv::TypeRegistry& types) {
 }
 
 void RegisterLevelSelectHandlers(qv::Handlers& handlers) {
-  RegisterPanelButton<&LevelSelectPanel::OnClickCloseSelf>(handlers, "LevelSelectPanel.OnClickCloseSelf");
-  RegisterPanelButton<&LevelSelectPanel::BtnLeftGo>(handlers, "LevelSelectPanel.BtnLeftGo");
-  RegisterPanelButton<&LevelSelectPanel::BtnRightGo>(handlers, "LevelSelectPanel.BtnRightGo");
-  RegisterCellButton<&CellObject::onclickUnlock>(handlers, "CellObject.onclickUnlock");
-  RegisterCellButton<&CellObject::onclickLock>(handlers, "CellObject.onclickLock");
+  RegisterButton<&GameUIManager::m_levelSelectPanel, &LevelSelectPanel::OnClickCloseSelf>(handlers, "LevelSelectPanel.OnClickCloseSelf");
+  RegisterButton<&GameUIManager::m_levelSelectPanel, &LevelSelectPanel::BtnLeftGo>(handlers, "LevelSelectPanel.BtnLeftGo");
+  RegisterButton<&GameUIManager::m_levelSelectPanel, &LevelSelectPanel::BtnRightGo>(handlers, "LevelSelectPanel.BtnRightGo");
+  RegisterItemButton(handlers, "CellObject.onclickUnlock", &CellObject::onclickUnlock);
+  RegisterItemButton(handlers, "CellObject.onclickLock", &CellObject::onclickLock);
   handlers.Register("PausePanel.Level", [] {
     if (PausePanel* panel = GameUIManager::Instance()->m_Pause.get()) panel->Level();
   });

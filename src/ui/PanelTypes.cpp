@@ -6,6 +6,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/tween/Ease.h"
 #include "ui/AchievementPanel.h"
+#include "ui/ButtonHandlers.h"
 #include "ui/Agreement.h"
 #include "ui/ContinuePanel.h"
 #include "ui/GameOverPanel.h"
@@ -37,23 +38,6 @@ void RegisterItem(qv::TypeRegistry& types, const char* name, const char* start, 
       .Field(end, endValue)
       .Field("m_Time", &Item::m_Time)
       .Field("m_Delay", &Item::m_Delay);
-}
-
-// A button's handler: the method of the panel the router's field holds;
-// nothing when the scene sets no such panel.
-template <auto Field, auto Method>
-void RegisterButton(qv::Handlers& handlers, const char* name) {
-  handlers.Register(name, [] {
-    if (auto* panel = (GameUIManager::Instance()->*Field).get()) (panel->*Method)();
-  });
-}
-
-// A store item's button acts on the item it belongs to.
-template <void (Skin::*Method)()>
-void RegisterItemButton(qv::Handlers& handlers, const char* name) {
-  handlers.RegisterOnButton(name, [](qv::GameObject& button) {
-    if (Skin* item = button.GetComponentInParent<Skin>()) (item->*Method)();
-  });
 }
 
 }  // namespace
@@ -310,6 +294,6 @@ void RegisterPanelHandlers(qv::Handlers& handlers) {
     }
     if (settings) settings->Setting();
   });
-  RegisterItemButton<&Skin::UseSkin>(handlers, "Skin.UseSkin");
-  RegisterItemButton<&Skin::UnlockSkin>(handlers, "Skin.UnlockSkin");
+  RegisterItemButton(handlers, "Skin.UseSkin", &Skin::UseSkin);
+  RegisterItemButton(handlers, "Skin.UnlockSkin", &Skin::UnlockSkin);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
+#include "ui/ButtonHandlers.h"
 #include "ui/GameShow.h"
 #include "ui/GameUIManager.h"
 #include "ui/PurchasePanel.h"
@@ -51,7 +52,5 @@ void RegisterStoreHandlers(qv::Handlers& handlers) {
   handlers.Register("PurchasePanel.OnClickWatchVedio", [] {
     if (PurchasePanel* page = Page()) page->OnClickWatchVedio();
   });
-  handlers.RegisterOnButton("ShopCell.OnClickWatch", [](qv::GameObject& button) {
-    if (ShopCell* cell = button.GetComponentInParent<ShopCell>()) cell->OnClickWatch();
-  });
+  RegisterItemButton(handlers, "ShopCell.OnClickWatch", &ShopCell::OnClickWatch);
 }
