@@ -87,6 +87,10 @@ const char* Flags::Usage() {
          "                        dates) to that moment, advancing with game time, not real\n"
          "                        time; the moment is both local time and UTC (zone offset 0),\n"
          "                        whatever the machine's zone, so a run repeats exactly\n"
+         "  --ads HOW             the simulated advertising network: fill (a window's default:\n"
+         "                        ads show, a video can be skipped), nofill, fail, instant\n"
+         "                        (the headless default: every ad plays out at once), late\n"
+         "                        (a video pays after 25 s) or never (a video never reports)\n"
          "  --help                this text\n";
 }
 
@@ -124,6 +128,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
        [&](const std::string& v) {
          flags.date = ParseDate(v, reason);
          return flags.date.has_value();
+       }},
+      {"--ads",
+       [&](const std::string& v) {
+         flags.ads = qv::AdBehaviourFromName(v);
+         return flags.ads.has_value();
        }},
       {"--pref",
        [&](const std::string& v) {
@@ -177,5 +186,6 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.windowHeight = height;
   options.redrawEveryFrame = redrawEveryFrame;
   options.pinnedDate = date;
+  options.ads = ads ? *ads : headless ? qv::AdBehaviour::Instant : qv::AdBehaviour::Fill;
   return options;
 }

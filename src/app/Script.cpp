@@ -127,6 +127,21 @@ std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& re
   if (name == "release") return plain(ScriptCommand::Kind::Release);
   if (name == "dump") return plain(ScriptCommand::Kind::Dump);
   if (name == "quit") return plain(ScriptCommand::Kind::Quit);
+  if (name == "background") return plain(ScriptCommand::Kind::Background);
+  if (name == "foreground") return plain(ScriptCommand::Kind::Foreground);
+  if (name == "host") {
+    // The method is checked by its receiver when the message arrives, as the
+    // phone's host messages are.
+    if (args < 1) {
+      reason = "host needs a method, such as OnBigAdCloseCallBack, and may add a text";
+      return std::nullopt;
+    }
+    const std::string_view rest = Trim(Trim(body).substr(name.size()));
+    command.method = std::string(words[1]);
+    command.message = std::string(Trim(rest.substr(words[1].size())));
+    command.kind = ScriptCommand::Kind::Host;
+    return command;
+  }
   if (name == "call") {
     // The handler text keeps its own spacing: it is checked by the handlers.
     command.call = std::string(Trim(Trim(body).substr(name.size())));

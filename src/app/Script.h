@@ -11,7 +11,7 @@
 
 // One line of a headless runner script, read and checked.
 struct ScriptCommand {
-  enum class Kind { Frames, Press, Move, Release, Tap, Click, Shoot, Settle, Next, Call, Dump, Quit };
+  enum class Kind { Frames, Press, Move, Release, Tap, Click, Shoot, Settle, Next, Call, Dump, Quit, Background, Foreground, Host };
 
   Kind kind = Kind::Frames;
   int line = 0;          // 1-based, for messages
@@ -21,6 +21,8 @@ struct ScriptCommand {
   int number = 0;        // Shoot: the column 0..4; Next: the block value
   std::string call;      // Call: "Class.Method(args)" as written
   std::string object;    // Click: the scene object's path, checked when the line runs
+  std::string method;    // Host: the message's method
+  std::string message;   // Host: the message's text (may be empty)
 };
 
 // Reads a whole script: one command a line, '#' to the end of the line is a

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/SDKCallBack.h"
 #include "app/DeveloperStart.h"
 #include "app/GameApp.h"
 #include "board/GamePlayManager.h"
@@ -171,6 +172,15 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& why) {
     case ScriptCommand::Kind::Quit:
       app_->loop().Quit();
       return false;
+    case ScriptCommand::Kind::Background:
+      app_->loop().EnterBackground();
+      return !app_->loop().quitting();
+    case ScriptCommand::Kind::Foreground:
+      app_->loop().EnterForeground();
+      return !app_->loop().quitting();
+    case ScriptCommand::Kind::Host:
+      app_->engine().host.Send(SDKCallBack::kHostName, command.method, command.message);
+      return true;
   }
   return true;
 }

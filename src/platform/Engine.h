@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/ads/AdNetwork.h"
+#include "platform/host/HostActivity.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -46,6 +48,10 @@ struct EngineOptions {
   // Pins the wall clock to this moment, taken as UTC and local time alike,
   // advancing with game time; empty: the real clock.
   std::optional<DateTime> pinnedDate;
+  // How the simulated advertising network answers; a window's video lasts
+  // videoSeconds (short, and skippable), a headless one plays out at once.
+  AdBehaviour ads = AdBehaviour::Instant;
+  float adVideoSeconds = 5;
   // The picture a window opens on, chosen from the stored preferences (the
   // defaults on a first launch): its resource path, or empty for none. With
   // a preference file it is asked off the main thread, which then decodes the
@@ -78,6 +84,8 @@ class Engine {
   Random random;
   Input input;
   Routines routines{clock};
+  HostActivity host{log};
+  AdNetwork ads;
 
   Device& device() const { return *device_; }
   Resources& resources() const { return *resources_; }

@@ -31,8 +31,14 @@ bool ShowsNewFrame(uint32_t type) {
 bool FrameLoop::Frame(double elapsedSeconds) {
   if (!engine_->options().headless) PollEvents();
   if (quitting_) return false;
+  // The frame that brings the app back measures the whole time away (a phone
+  // runs no frame in the background): none of it is played.
+  if (returned_) {
+    returned_ = false;
+    elapsedSeconds = 0;
+  }
 
-  int steps = 1;
+  int steps = paused_ ? 0 : 1;
   if (!engine_->options().headless) {
     const StepPlan plan = PlanSteps(elapsedSeconds, carriedTicks_, paused_);
     steps = plan.steps;
@@ -61,6 +67,9 @@ bool FrameLoop::Frame(double elapsedSeconds) {
 
 void FrameLoop::Step() {
   engine_->clock.Advance();
+  // What the host and the ad network report arrives between frames.
+  engine_->host.Deliver();
+  engine_->ads.Update(engine_->clock.time());
   pointerEvents_.Step(*scene_, engine_->input);
   scene_->RunFrameCalls();
   engine_->routines.Update();
@@ -78,6 +87,24 @@ void FrameLoop::Quit() {
   if (quitting_) return;
   quitting_ = true;
   scene_->Notify(Scene::AppEvent::Quit);
+}
+
+void FrameLoop::EnterBackground() {
+  scene_->Notify(Scene::AppEvent::FocusLost);
+  SetPaused(true);
+}
+
+void FrameLoop::EnterForeground() {
+  SetPaused(false);
+  scene_->Notify(Scene::AppEvent::FocusGained);
+}
+
+void FrameLoop::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  carriedTicks_ = 0;
+  if (!paused) returned_ = true;
+  scene_->Notify(paused ? Scene::AppEvent::Pause : Scene::AppEvent::Resume);
 }
 
 void FrameLoop::PollEvents() {
@@ -99,13 +126,6 @@ void FrameLoop::PollEvents() {
     const float sy = h > 0 ? output.y / static_cast<float>(h) : 1;
     return Vec2{static_cast<float>(x) * sx, output.y - static_cast<float>(y) * sy};
   };
-  auto pause = [&](bool paused) {
-    if (paused_ == paused) return;
-    paused_ = paused;
-    carriedTicks_ = 0;
-    scene_->Notify(paused ? Scene::AppEvent::Pause : Scene::AppEvent::Resume);
-  };
-
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (ShowsNewFrame(event.type)) redrawWanted_ = true;
@@ -127,17 +147,17 @@ void FrameLoop::PollEvents() {
         input.PointerMove(toScreen(event.motion.x, event.motion.y));
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-        pause(true);
+        SetPaused(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        pause(false);
+        SetPaused(false);
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST: scene_->Notify(Scene::AppEvent::FocusLost); break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: scene_->Notify(Scene::AppEvent::FocusGained); break;
-          case SDL_WINDOWEVENT_MINIMIZED: pause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: pause(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+          case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
           default: break;
         }
         break;

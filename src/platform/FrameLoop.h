@@ -18,8 +18,9 @@ namespace qv {
 // A window runs the whole steps its elapsed time and the carried remainder
 // make, at most four a frame, and carries the rest; a stall beyond four steps
 // is dropped, a paused app runs none, and returning from the background
-// starts from zero (PlanSteps, platform/time/StepPlan.h). Headless runs take
-// exactly one step per frame. Steps run even when nothing is drawn, so a
+// starts from zero (PlanSteps, platform/time/StepPlan.h): the frame that
+// brings it back plays none of the time away. Headless runs take exactly one
+// step per frame, none while in the background. Steps run even when nothing is drawn, so a
 // routine fires at its time and per-step counts stay exact on a still screen.
 class FrameLoop {
  public:
@@ -34,10 +35,17 @@ class FrameLoop {
   void Render();
   // The app's quit notification; the next Frame returns false.
   void Quit();
+  // The app leaves the screen (focus lost, then paused: no steps run) and
+  // comes back (resumed, then focus gained), as a phone's app does; the
+  // headless runner's background and foreground, and a page being hidden.
+  void EnterBackground();
+  void EnterForeground();
+  bool paused() const { return paused_; }
   bool quitting() const { return quitting_; }
 
  private:
   void PollEvents();
+  void SetPaused(bool paused);
 
   Engine* engine_;
   Scene* scene_;
@@ -45,6 +53,7 @@ class FrameLoop {
   int64_t carriedTicks_ = 0;  // time toward the next step (StepPlan)
   bool quitting_ = false;
   bool paused_ = false;
+  bool returned_ = false;  // resumed since the last frame: its elapsed time was spent away
   bool redrawWanted_ = true;  // the first frame is always shown
   bool firstFrameDone_ = false;
 };
