@@ -47,8 +47,6 @@ const char* GAEvent::AdName(EAdName type) {
   return "unknow";
 }
 
-void GAEvent::ShowVideo(EAdName type) { Send(std::string("ShowVideoFail:") + AdName(type)); }
-
 void GAEvent::Send(const std::string& line) { DebugManager::Instance()->Log(line); }
 
 void GAEvent::StartGameTime() { m_GameTime = EngineTime(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,10 +10,14 @@
 
 // Names every event the game reports. Each event is one line handed to the
 // log channel (DebugManager::Log); the log is the whole delivery.
-// The interstitial pacing of the ad placements belongs here too; it joins
-// this class with the placements.
+// It also paces the interstitial placements: a flow asks for one with a show
+// action, an analytics callback and a no-ad callback; the analytics callback
+// runs once the pacing delay has passed unless the player touched the board
+// first, and the no-ad callback instead when the player's ads are off.
 class GAEvent : public Toolkit::MonoSingleton<GAEvent> {
  public:
+  using Action = std::function<void()>;
+
   // The ad kinds of interstitial placements and rewarded videos.
   enum class EAdName : int {
     unknow = 0,
@@ -124,9 +130,34 @@ class GAEvent : public Toolkit::MonoSingleton<GAEvent> {
   void Video_BigEnd(int day, int times);
   void Video_Middle(int day, int times);
 
-  // The hand-off of a rewarded video of the older kind: it only logs
-  // "ShowVideoFail:" and the kind, and starts nothing.
-  void ShowVideo(EAdName type);
+  // Interstitial placements (open, resume, pause, end) and their pacing.
+  void FetchAndShowBigAD(EAdName ADType, Action action, Action gaevent, Action noad);
+  void ShowOpenAd(Action action, Action gaevent, Action noad);
+  void ShowResumeAd(Action action, Action gaevent, Action noad);
+  void ShowPauseAd(Action action, Action gaevent, Action noad);
+  void ShowBigEndAd(Action action, Action gaevent, Action noad);
+  // A touch on the board: the pending placement's analytics callback is dropped.
+  void StopFetchAd();
+  // An interstitial of the placement shows: the next ones wait longer.
+  void ShowBigAd(EAdName ad);
+  // An interstitial closed: the timers of the one that showed restart.
+  void ResetTimer();
+
+  // Pacing state: the timers restart (epoch seconds of the wall clock) when
+  // an interstitial of their kind closes; a placement waits its interval
+  // from then. Both intervals are 0 from the first frame until ShowBigAd.
+  int64_t m_PauseDate = 0;
+  float m_PauseInterval = 20;
+  bool m_Pause = false;  // a pause interstitial shows
+  int64_t m_ResumeDate = 0;
+  float m_ResumeInterval = 15;
+  bool m_Resume = false;  // a resume interstitial shows
+  Action m_ShowAdCallBack;   // the last placement's show action; nothing runs it
+  Action m_GaEventCallBack;  // waits for the delay to pass
+  Action m_NoadCallBack;     // waits to run (ads off)
+  bool m_FetchAd = false;    // a placement is pending; a touch on the board clears it
+  float m_StartFetchTime = 0;  // engine time when the pending callbacks may run
+  EAdName m_adName = EAdName::unknow;
 
   // Other events.
   void BuySkin(int index);
@@ -134,6 +165,10 @@ class GAEvent : public Toolkit::MonoSingleton<GAEvent> {
   void SubmitScore(int score);
   void Share(int score);
   void DayTwoADEvent();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnFrame() override;
 
  private:
   static void Send(const std::string& line);

@@ -37,6 +37,9 @@ bool Closing(const GameShow& panel) { return panel.gameObject().activeSelf() && 
 // stopped.
 bool AtRest(const qv::Scene& scene) {
   if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
+  // An ad's report or a host message on its way is part of what a tap began.
+  const qv::Engine& engine = scene.engine();
+  if (engine.ads.reportsPending() || engine.host.pending()) return false;
   std::vector<GameShow*> panels;
   scene.root().GetComponentsInChildren(panels, true);
   for (const GameShow* panel : panels) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/ADScript.h"
+#include "ads/GAEvent.h"
 #include "board/Brick.h"
 #include "board/Next.h"
 #include "board/SiteFactoryManager.h"
@@ -58,6 +59,11 @@ void GamePlayManager::Hide() {
 }
 
 void GamePlayManager::OnFrame() {
+  // A press while the board waits for the player's aim takes the player on:
+  // a placement asked for meanwhile is not taken any more.
+  const bool waitsForAim =
+      m_State == GameState::CourseHandle || m_State == GameState::StartWait || m_State == GameState::LevelCourse;
+  if (waitsForAim && engine().input.GetPointerDown()) GAEvent::Instance()->StopFetchAd();
   switch (m_State) {
     case GameState::CourseHandle:
       CourseHandle();
@@ -173,7 +179,6 @@ bool GamePlayManager::GuidedShot(int column, float laneShift) {
   if (!next || Host().MessageBoxOpen()) return false;
   const qv::Input& input = engine().input;
   if (input.GetPointerDown()) {
-    // Later: the press also forgets a pending interstitial fetch (ad pacing).
     const qv::Vec2 viewport = input.ViewportPosition();
     if (PressInTutorialLane({viewport.x - laneShift, viewport.y})) {
       m_Press = true;

@@ -47,8 +47,13 @@ std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
     LogError("DoubleMoney the game's coins are below 0: " + std::to_string(gameCoins));
     return std::nullopt;
   }
-  m_Money = Earned(m_Money, gameCoins);
+  PayVideoCoins(gameCoins);
   return Earned(gameCoins, gameCoins);
+}
+
+void GameDataManager::PayVideoCoins(int coins) {
+  AddMoney(coins);
+  StoreIntAtOnce(StoredKeys::C_MONEY, m_Money);
 }
 
 bool GameDataManager::SpendMoney(int price) {
@@ -61,9 +66,13 @@ bool GameDataManager::SpendMoney(int price) {
   return true;
 }
 
-void GameDataManager::WatchAdGetMoney() {
+void GameDataManager::WatchAdGetMoney(int coins) {
   m_WatchAdGetMoneyTimes = std::max(0, m_WatchAdGetMoneyTimes - 1);
-  StoreIntAtOnce(StoredKeys::C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
+  AddMoney(coins);
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.SetInt(StoredKeys::C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
+  prefs.SetInt(StoredKeys::C_MONEY, m_Money);
+  prefs.Save();
 }
 
 bool GameDataManager::UnlockSkin(SkinType type, int price) {

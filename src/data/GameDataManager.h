@@ -148,17 +148,20 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // amount: earning takes amounts of at least 0, spending is checked.
   void AddMoney(int value);
   void CollectMoney(int getNum);
+  // Coins a video paid, stored at once: a kill right after the reward keeps them.
+  void PayVideoCoins(int coins);
   // The doubling video's reward: the coins this game earned (the board's
-  // count, handed in) are paid once more. Returns the game's count doubled,
-  // for the board to take (the game flow's half, with the coins shown
-  // arriving); nothing, with an error line, for a count below 0.
+  // count, handed in) are paid once more and stored at once. Returns the
+  // game's count doubled, for the board to take (the game flow's half, with
+  // the coins shown arriving); nothing, with an error line, for a count below 0.
   std::optional<int> DoubleMoney(int gameCoins);
   // Takes price coins when price > 0 and the balance covers it; the paid
   // unlock of level mode spends LevelModeUnlockMoney this way.
   bool SpendMoney(int price);
   bool ReviveByMoney(int price) { return SpendMoney(price); }
-  // One store coin video watched: one fewer left (never below 0), stored at once.
-  void WatchAdGetMoney();
+  // One store coin video watched: one fewer left (never below 0) and its
+  // coins paid, stored at once in one commit.
+  void WatchAdGetMoney(int coins);
 
   // Skins. price must be the catalogue's price of that skin.
   bool UnlockSkin(SkinType type, int price);
@@ -175,8 +178,6 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
   // Video counters, one per placement: each read counts one more video of
   // the day (1 again once the first day of play is over).
-  // Later: only the continue video is offered yet; the ads/videos placements
-  // still to come (big end, resume, pause, open, middle) count theirs here.
   int ContineuVideo() { return CountVideo(m_ContinueVideo); }
   int BigEndVideo() { return CountVideo(m_BigEndVideo); }
   int ResumVideo() { return CountVideo(m_ResumVideo); }

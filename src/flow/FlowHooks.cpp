@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdFlow.h"
 #include "ads/GAEvent.h"
+#include "ads/SDKCallBack.h"
 #include "board/BoardHost.h"
 #include "board/GamePlayManager.h"
 #include "core/Once.h"
@@ -69,12 +71,25 @@ class GameFlowOfTheFlow final : public GameFlow {
   void OnClickOpenWatch() override { Flow().OnClickOpenWatch(); }
 };
 
+class AdFlowOfTheFlow final : public AdFlow {
+ public:
+  GAEvent::EAdName VideoType() const override { return Flow().VideoType(); }
+  void SetVideoType(GAEvent::EAdName type) override { Flow().SetVideoType(type); }
+  void SetIsCallBack(int mark) override { Flow().SetIsCallBack(mark); }
+  void RewardVideoEnd(bool state) override { Flow().RewardVideoEnd(state); }
+  void RewardVideoGetMoney(bool state) override { Flow().RewardVideoGetMoney(state); }
+  void DoubleMoney() override { Flow().DoubleMoney(); }
+  void BigVideoEnd(bool state) override { Flow().BigVideoEnd(state); }
+};
+
 }  // namespace
 
 void InstallFlowHooks() {
   static BoardHostOfTheFlow boardHost;
   static GameFlowOfTheFlow gameFlow;
+  static AdFlowOfTheFlow adFlow;
   GamePlayManager::Instance()->SetHost(&boardHost);
   GameUIManager::Instance()->SetFlow(&gameFlow);
+  if (SDKCallBack* host = SDKCallBack::Instance()) host->SetFlow(&adFlow);
   GameDataManager::Instance()->m_ReportLoginDay = [](int day) { GAEvent::Instance()->EventLogin(day); };
 }

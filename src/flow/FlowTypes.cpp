@@ -1,5 +1,6 @@
 #include "flow/FlowTypes.h"
 
+#include "ads/GAEvent.h"
 #include "flow/GameManager.h"
 #include "platform/scene/Handlers.h"
 #include "platform/scene/TypeRegistry.h"
@@ -24,7 +25,11 @@ void RegisterCall(qv::Handlers& handlers, const char* name) {
 
 }  // namespace
 
-void RegisterFlowTypes(qv::TypeRegistry& types) { types.Register<GameManager>("GameManager"); }
+void RegisterFlowTypes(qv::TypeRegistry& types) {
+  types.Register<GameManager>("GameManager")
+      .Field("m_StorePage", &GameManager::m_StorePage)
+      .Field("m_GameLink", &GameManager::m_GameLink);
+}
 
 void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   // clang-format off
@@ -57,6 +62,11 @@ void RegisterGameFlowHandlers(qv::Handlers& handlers) {
   RegisterCall<&GameManager::WatchVideoGetMoney>(  handlers, "GameManager.WatchVideoGetMoney");
   RegisterCall<&GameManager::GameOvertoWatch>(     handlers, "GameManager.GameOvertoWatch");
   RegisterCall<&GameManager::OnClickOpenWatch>(    handlers, "GameManager.OnClickOpenWatch");
+  RegisterCall<&GameManager::GameShare>(           handlers, "GameManager.GameShare");
+  RegisterCall<&GameManager::ShareScreenshotInAnroid>(handlers, "GameManager.ShareScreenshotInAnroid");
+  RegisterCall<&GameManager::OnClickSendMail>(     handlers, "GameManager.OnClickSendMail");
+  RegisterCall<&GameManager::GameRank>(            handlers, "GameManager.GameRank");
+  RegisterCall<&GAEvent::End_Share>(               handlers, "GAEvent.End_Share");
   RegisterCall<&GameUIManager::OnClickNextLevel>(  handlers, "GameUIManager.OnClickNextLevel");
   RegisterCall<&GameUIManager::OnClickContinueHeart>(handlers, "GameUIManager.OnClickContinueHeart");
   RegisterCall<&GameUIManager::OnClickOpenLevelSelect>(handlers, "GameUIManager.OnClickOpenLevelSelect");

@@ -2,6 +2,7 @@
 // continue offer, the milestone panel's continue, restarting and going home.
 #include <string>
 
+#include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
 #include "core/Once.h"
@@ -24,8 +25,6 @@ constexpr float kHomeOpenDelaySeconds = 0.4f;
 // Every fifth finished game asks for a rating.
 constexpr int kGradeEveryGames = 5;
 constexpr int kRatedFromStars = 4;
-// The game's own page in the app store.
-constexpr const char* kStorePage = "https://quorvex.example/store/";
 
 }  // namespace
 
@@ -64,18 +63,19 @@ void GameManager::GradeGame(int starCount) {
   GameUIManager::Instance()->CloseGradlePanel(rate, 0);
 }
 
-void GameManager::RateGame() {
-  qv::Device& device = engine().device();
-  device.OpenURL(kStorePage + device.packageId());
-  GameUIManager::Instance()->CloseGradlePanel(nullptr, 0);
-}
-
 void GameManager::OpenContinuePanel() {
   GamePlayManager::Instance()->ChangeState(State::ContinueWait);
   ConfigeManager::Instance()->CaptureScreenshot([] { GameUIManager::Instance()->OpenContinuePanel(nullptr, 0); });
 }
 
+void GameManager::ForgetContinueVideo() {
+  ADScript::Instance()->ForgetRewardAD();
+  if (m_showVideoType == GAEvent::EAdName::test) SetVideoType(GAEvent::EAdName::unknow);
+  m_ShowAd = false;
+}
+
 void GameManager::ContinueGame() {
+  ForgetContinueVideo();
   GameUIManager& ui = *GameUIManager::Instance();
   ui.TimerState(false);
   ui.CloseCurrentPanel(Once([] {
@@ -88,6 +88,7 @@ void GameManager::ContinueGame() {
 }
 
 void GameManager::ContinueToGameOver() {
+  ForgetContinueVideo();
   GameUIManager& ui = *GameUIManager::Instance();
   ui.TimerState(false);
   GamePlayManager::Instance()->ChangeState(State::GameOver);
@@ -97,9 +98,12 @@ void GameManager::ContinueToGameOver() {
 
 void GameManager::AchievementContinue() {
   GamePlayManager::Instance()->GameStartForWait();
-  // Later: the end placement's interstitial once the milestone panel has
-  // closed (ad pacing).
-  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  GameUIManager::Instance()->CloseCurrentPanel(
+      [this] {
+        GAEvent::Instance()->FetchAndShowBigAD(GAEvent::EAdName::end, PlacementShowAction(5, GAEvent::EAdName::end),
+                                               nullptr, [] { GAEvent::Instance()->Ads_NO_ALL(); });
+      },
+      0);
 }
 
 void GameManager::GameRestart() {

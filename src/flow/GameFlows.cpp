@@ -38,8 +38,7 @@ void GameManager::PopContinueGame() {
   // The play-time clock starts with every game played, a resumed one too.
   if (GameDataManager::Instance()->m_GameMode != kLevelMode) events.StartGameTime();
   GamePlayManager::Instance()->GameStartForWait();
-  // Later: the opening interstitial after the choice (ad pacing).
-  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  GameUIManager::Instance()->CloseCurrentPanel([this] { RequestOpenPlacement(nullptr); }, 0);
 }
 
 void GameManager::PopNewGame() {
@@ -47,7 +46,7 @@ void GameManager::PopNewGame() {
   game_flow::EndGameForAnother();
   ShowNewBoard();
   GamePlayManager::Instance()->GameStartForWait();
-  GameUIManager::Instance()->CloseCurrentPanel(nullptr, 0);
+  GameUIManager::Instance()->CloseCurrentPanel([this] { RequestOpenPlacement(nullptr); }, 0);
 }
 
 void GameManager::PopGameHome() {
@@ -58,7 +57,7 @@ void GameManager::PopGameHome() {
   GameUIManager& ui = *GameUIManager::Instance();
   ui.CloseCurrentPanel(nullptr, 0);
   board.Hide();
-  ui.OpenHomePanel(nullptr, 0);
+  ui.OpenHomePanel([this] { RequestOpenPlacement(nullptr); }, 0);
 }
 
 void GameManager::UseSkin(SkinType type, bool awake) {

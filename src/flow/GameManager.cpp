@@ -66,6 +66,9 @@ void GameManager::OnLoadFinishCallBack() {
   }
   board.Hide();
   if (GameDataManager::Instance()->Prefs().GetInt(StoredKeys::C_USERID, 0) == 0) ui.OpenAgreement(nullptr, 0);
-  // Later: the opening interstitial, once the tutorial is done (ad pacing).
-  ui.OpenHomePanel(nullptr, 0);
+  ui.OpenHomePanel(
+      [this] {
+        if (GameDataManager::Instance()->m_Course) RequestOpenPlacement([] { GAEvent::Instance()->Ads_Open_All(); });
+      },
+      0);
 }

@@ -42,10 +42,10 @@ void GameManager::GamePause() {
   GamePlayManager& board = *GamePlayManager::Instance();
   if (ui.UIState() || board.State() == State::LevelAnim) return;
   ui.OpenPasuePanel(
-      [] {
+      [this] {
         // The picture stands behind the panel in the board's place.
         if (GameUIManager::Instance()->UIState()) GamePlayManager::Instance()->Hide();
-        // Later: the pause placement's interstitial (ad pacing).
+        OpenPauseAd();
       },
       0);
   board.PauseFromPlay();

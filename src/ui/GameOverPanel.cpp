@@ -83,7 +83,9 @@ void GameOverPanel::Open(Action callBack, float delay) {
 }
 
 void GameOverPanel::OfferDoubleMoney() {
-  if (GamePlayManager::Instance()->GetMoney <= 0) SetShown(m_DoubleMoney, false);
+  // Every game over that earned coins offers the doubling video again (the
+  // panel's close hides the button).
+  SetShown(m_DoubleMoney, GamePlayManager::Instance()->GetMoney > 0);
 }
 
 void GameOverPanel::StackRows() {

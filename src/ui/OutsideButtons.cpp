@@ -32,10 +32,7 @@ void GameUIManager::OnClickOpenLevelSelect() {
   // Without a level select the screen behind stays: no dead end.
   if (!m_levelSelectPanel) return;
   CloseCurrentPanel(
-      [] {
-        GameUIManager::Instance()->OpenLevelSelectPanel(nullptr, 0);
-        // Later: the pending interstitial is no longer fetched (GAEvent.StopFetchAd, ad pacing).
-      },
+      [] { GameUIManager::Instance()->OpenLevelSelectPanel([] { GAEvent::Instance()->StopFetchAd(); }, 0); },
       0);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/ADScript.h"
 #include "board/GamePlayManager.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
@@ -36,8 +37,11 @@ void PausePanel::Continue() { GameUIManager::Instance()->Flow().PauseContinue();
 
 void PausePanel::Restart() { GameUIManager::Instance()->Flow().GameRestart(); }
 
-// Later: the interstitial asked for after going home (the ad layer).
-void PausePanel::Home() { GameUIManager::Instance()->Flow().PuaseHome(); }
+// Leaving a paused game for home shows the interstitial.
+void PausePanel::Home() {
+  GameUIManager::Instance()->Flow().PuaseHome();
+  ADScript::Instance()->ShowFullAd(nullptr);
+}
 
 void PausePanel::Rank() { GameUIManager::Instance()->Flow().PauseRank(); }
 

@@ -27,9 +27,6 @@ void ShopCell::Init(int coins, int watches) {
   m_Coins = coins;
   if (m_GetMoney) m_GetMoney->SetActive(true);
   if (m_GetCoin) m_GetCoin->text = Times(coins);
-  // Later: the note goes once the ad layer plays videos (ADScript::ShowRewardAD
-  // reports every video unavailable until then).
-  if (m_Unavailable) m_Unavailable->SetActive(true);
   Refresh(watches);
 }
 
@@ -59,8 +56,7 @@ void ShopCell::OnVideoEnd(bool watched, int coins) {
   }
   GameDataManager& data = *GameDataManager::Instance();
   if (data.m_WatchAdGetMoneyTimes > 0) {
-    data.WatchAdGetMoney();
-    data.AddMoney(coins);
+    data.WatchAdGetMoney(coins);
   } else {
     DebugManager::Instance()->LogError("ShopCell.OnVideoEnd no video left to pay; no coins added");
   }

@@ -17,10 +17,6 @@ class ShopCell : public qv::Component {
   qv::Ref<qv::Text> m_GetCoin;         // "×25"
   qv::Ref<qv::Button> m_WatchBtn;      // watch a video
   qv::Ref<qv::Text> m_PriceWatch;      // "×10": videos left
-  // Says that videos cannot play yet.
-  // Later: hidden once the ad layer plays rewarded videos; until then every
-  // video is reported unavailable and the cell pays nothing.
-  qv::Ref<qv::GameObject> m_Unavailable;
 
   // The panel builds the cell: it pays `coins` a video, `watches` are left.
   void Init(int coins, int watches);

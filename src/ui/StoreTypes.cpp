@@ -39,8 +39,7 @@ void RegisterStoreTypes(qv::TypeRegistry& types) {
       .Field("m_GetMoney", &ShopCell::m_GetMoney)
       .Field("m_GetCoin", &ShopCell::m_GetCoin)
       .Field("m_WatchBtn", &ShopCell::m_WatchBtn)
-      .Field("m_PriceWatch", &ShopCell::m_PriceWatch)
-      .Field("m_Unavailable", &ShopCell::m_Unavailable);
+      .Field("m_PriceWatch", &ShopCell::m_PriceWatch);
 }
 
 void RegisterStoreHandlers(qv::Handlers& handlers) {

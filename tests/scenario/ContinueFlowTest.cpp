@@ -23,9 +23,10 @@ class ContinueFlowTest : public ::testing::Test {
   ContinueFlowTest() { Boot(); }
 
   // A classic game waiting for its first shot.
-  void Boot() {
+  void Boot(qv::AdBehaviour ads = qv::AdBehaviour::Instant) {
     driver_.reset();  // one game at a time: the scene's managers are singletons
     DriverOptions options;
+    options.ads = ads;
     options.startMode = 0;
     options.storedData = [](qv::PreferenceStore& prefs) {
       prefs.SetInt("COURSE", 1);
@@ -68,16 +69,16 @@ TEST_F(ContinueFlowTest, EveryWayOutOfTheOfferEndsTheGameWithoutAReward) {
   struct Case {
     const char* name;
     const char* script;  // what the player does on the open offer
+    qv::AdBehaviour ads = qv::AdBehaviour::Instant;
   };
   const Case cases[] = {
       {"give up", "call ContinuePanel.NoThanks\ncall GameManager.ContinueToGameOver"},
-      // No rewarded video is available until the ad layer exists.
-      {"the video", "call ContinuePanel.WatchAd\ncall GameManager.WatchAD"},
+      {"the video fails", "call ContinuePanel.WatchAd\ncall GameManager.WatchAD\nframes 2", qv::AdBehaviour::Fail},
       {"the countdown runs out", "seconds 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Boot();
+    Boot(c.ads);
     Offer();
     GameDataManager& data = *GameDataManager::Instance();
     const int coins = data.m_Money;

@@ -84,16 +84,17 @@ struct WayOutCase {
   const char* coinsAfter;
   int reviveTimesAfter;
   bool gameOver;
+  bool continueUsed;  // the video's revive uses up the game's continue
 };
 
 const WayOutCase kWayOutCases[] = {
-    {"the coin revive", 80, 0, "ReviveMoney", "30", 1, false},
-    {"giving up", 80, 1, "NoThanks", "80", 0, true},
-    {"the video", 80, 1, "WatchAd", "80", 0, true},
-    {"the countdown running out", 80, 1, nullptr, "80", 0, true},
+    {"the coin revive", 80, 0, "ReviveMoney", "30", 1, false, false},
+    {"giving up", 80, 1, "NoThanks", "80", 0, true, false},
+    {"the video watched to the end", 80, 1, "WatchAd", "80", 0, false, true},
+    {"the countdown running out", 80, 1, nullptr, "80", 0, true, false},
 };
 
-TEST_F(ContinueOfferTest, TheCoinReviveResumesTheGameAndEveryOtherWayOutEndsIt) {
+TEST_F(ContinueOfferTest, ARevivePaidOrWatchedResumesTheGameAndEveryOtherWayOutEndsIt) {
   for (const WayOutCase& row : kWayOutCases) {
     SCOPED_TRACE(row.name);
     Start(row.money, row.reviveTimes);
@@ -113,7 +114,7 @@ TEST_F(ContinueOfferTest, TheCoinReviveResumesTheGameAndEveryOtherWayOutEndsIt) 
     EXPECT_EQ(driver_->Get<qv::Text>("Canvas/Board/HUD/Coins/CoinsText")->text, row.coinsAfter);
     EXPECT_EQ(ui.m_GameOver->UIState, row.gameOver);
     EXPECT_EQ(board.State(), row.gameOver ? State::GameOver : State::Handle);
-    EXPECT_FALSE(board.m_ContinueGame) << "no continue was granted by a video";
+    EXPECT_EQ(board.m_ContinueGame, row.continueUsed);
     EXPECT_EQ(board.m_BricksDic[0].size(), row.gameOver ? 7u : 3u) << "a revive keeps the top three of a column";
   }
 }

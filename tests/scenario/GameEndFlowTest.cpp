@@ -217,22 +217,31 @@ TEST_F(GameEndFlowTest, RestartAndHomeReportWhereTheyWerePressedFrom) {
   }
 }
 
-TEST_F(GameEndFlowTest, AVideoAskedForOnTheGameOverScreenIsHandedOnBehindTheCoverAndPaysNothing) {
-  Boot();
-  board_->ChangeState(State::GameOver);
-  flow().GameOver();
-  driver_->RunSeconds(1.5);
-  const int coins = data_->m_Money;
-  EXPECT_EQ(driver_->Play("call GameManager.OnClickOpenWatch"), "");
-  driver_->RunSeconds(0.2);
-  EXPECT_TRUE(IsOpen(ui_->m_Loading.get())) << "the loading cover is up";
-  EXPECT_EQ(driver_->CountLines("ShowVideoFail:overVideo"), 0);
-  driver_->RunSeconds(2);
-  EXPECT_FALSE(IsOpen(ui_->m_Loading.get()));
-  EXPECT_EQ(driver_->CountLines("ShowVideoFail:overVideo"), 1);
-  EXPECT_TRUE(flow().ShowAd());
-  EXPECT_EQ(data_->m_Money, coins);
-  EXPECT_TRUE(IsOpen(ui_->m_GameOver.get()));
+TEST_F(GameEndFlowTest, AVideoAskedForOnTheGameOverScreenPlaysBehindTheCoverAndPaysOnce) {
+  struct Case {
+    qv::AdBehaviour ads;
+    int paid;
+  };
+  for (const Case& c : {Case{qv::AdBehaviour::Instant, 25}, Case{qv::AdBehaviour::Fail, 0}}) {
+    SCOPED_TRACE(qv::AdBehaviourName(c.ads));
+    DriverOptions options;
+    options.ads = c.ads;
+    Boot(nullptr, options);
+    board_->ChangeState(State::GameOver);
+    flow().GameOver();
+    driver_->RunSeconds(1.5);
+    const int coins = data_->m_Money;
+    EXPECT_EQ(driver_->Play("call GameManager.OnClickOpenWatch"), "");
+    driver_->RunSeconds(0.2);
+    EXPECT_TRUE(IsOpen(ui_->m_Loading.get())) << "the loading cover is up";
+    EXPECT_EQ(data_->m_Money, coins) << "nothing before the video";
+    driver_->RunSeconds(2);
+    EXPECT_FALSE(IsOpen(ui_->m_Loading.get()));
+    EXPECT_EQ(data_->m_Money, coins + c.paid);
+    EXPECT_EQ(driver_->CountLines("Ads_03:Income"), c.paid > 0 ? 1 : 0);
+    EXPECT_FALSE(flow().ShowAd()) << "the settled video holds nothing back";
+    EXPECT_TRUE(IsOpen(ui_->m_GameOver.get()));
+  }
 }
 
 TEST_F(GameEndFlowTest, NextLevelBuildsTheBoardOfTheLevelAfterTheOneWon) {

@@ -91,7 +91,7 @@ TEST_F(GameOverScreenTest, TheLastLevelWonOffersRestartAndNoNextLevel) {
   EXPECT_TRUE(Shown("Canvas/Panels/GameOver/Actions/NextLevel"));
 }
 
-TEST_F(GameOverScreenTest, TheDoubleCoinsButtonGoesUnderThePointerAndPaysNothingWithoutAVideo) {
+TEST_F(GameOverScreenTest, TheDoubleCoinsButtonPlaysTheVideoThatPaysTheGamesCoinsOnceMore) {
   data_->m_Money = 500;
   board_->GetMoney = 12;
   OpenGameOver();
@@ -99,9 +99,21 @@ TEST_F(GameOverScreenTest, TheDoubleCoinsButtonGoesUnderThePointerAndPaysNothing
   ASSERT_TRUE(button->activeInHierarchy());
   driver_->Tap(button->worldPosition());
   EXPECT_FALSE(button->activeSelf());
+  driver_->Tap(button->worldPosition());
   driver_->RunSeconds(2);
-  EXPECT_EQ(data_->m_Money, 500) << "no video, no coins";
-  EXPECT_EQ(board_->GetMoney, 12);
+  EXPECT_EQ(data_->m_Money, 512) << "the video pays the game's 12 coins once, however often the spot is tapped";
+  EXPECT_EQ(board_->GetMoney, 24);
+  EXPECT_EQ(driver_->prefs().GetInt("MONEY"), 512) << "stored at once";
+
+  // The next game over that earned coins offers the video again.
+  ui_->CloseCurrentPanel(nullptr, 0);
+  driver_->RunSeconds(1);
+  board_->GetMoney = 3;
+  OpenGameOver();
+  EXPECT_TRUE(button->activeInHierarchy());
+  board_->GetMoney = 0;
+  OpenGameOver();
+  EXPECT_FALSE(button->activeInHierarchy()) << "nothing to double";
 }
 
 TEST_F(GameOverScreenTest, TheGearUnfoldsTheSettingsUnderThePointer) {

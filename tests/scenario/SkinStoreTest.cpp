@@ -216,7 +216,7 @@ TEST(SkinStoreTest, TheStoreRisesFromBelowAndTheFurtherItIsScrolledTheLongerItsW
   EXPECT_EQ(store.m_ShowList.front().m_EndValue, StorePanel::kHiddenBelow);
 }
 
-TEST(SkinStoreTest, TheCoinPageShowsItsVideoCellThatCannotPlayYetAndPaysNothing) {
+TEST(SkinStoreTest, TheCoinPageVideoPaysItsCoinsOnceAndStoresThemAtOnce) {
   auto driver = Boot(120);
   ASSERT_TRUE(driver->booted());
   EXPECT_EQ(driver->Play("click Canvas/Panels/Home/Store\nsettle\nclick Canvas/Panels/Store/Window/FreeCoins\nsettle"),
@@ -229,13 +229,15 @@ TEST(SkinStoreTest, TheCoinPageShowsItsVideoCellThatCannotPlayYetAndPaysNothing)
   EXPECT_EQ(cell.m_GetCoin->text, "\u00d725");
   EXPECT_EQ(cell.m_PriceWatch->text, "\u00d710");
   EXPECT_TRUE(cell.m_WatchBtn->interactable);
-  EXPECT_TRUE(cell.m_Unavailable->activeInHierarchy()) << "the cell says videos cannot play yet";
   EXPECT_EQ(Page()->MoneyText->text, "120");
 
+  // The headless network plays every video out at once: it is watched to the end.
   EXPECT_EQ(driver->Play("click Canvas/Panels/Purchase/Dialog/Content/Cell0/Watch\nsettle"), "");
-  EXPECT_EQ(driver->CountLines("读取广告失败"), 1) << "a video was asked for and none came";
-  EXPECT_EQ(Data().m_Money, 120);
-  EXPECT_EQ(Data().m_WatchAdGetMoneyTimes, 10);
+  EXPECT_EQ(Data().m_Money, 145);
+  EXPECT_EQ(Data().m_WatchAdGetMoneyTimes, 9);
+  EXPECT_EQ(driver->prefs().GetInt("MONEY"), 145) << "the coins are stored before anything else happens";
+  EXPECT_EQ(driver->prefs().GetInt("WatchAdTimes"), 9);
+  EXPECT_EQ(cell.m_PriceWatch->text, "\u00d79");
 
   EXPECT_EQ(driver->Play("click Canvas/Panels/Purchase/Dialog/Close\nsettle"), "");
   EXPECT_FALSE(Page()->UIState);

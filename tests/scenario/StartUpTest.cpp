@@ -145,7 +145,7 @@ TEST(StartUpTest, TheManagersComeUpInTheirOwnOrderWhateverTheOrderOfTheSceneFile
   GameDriver driver(options);
   ASSERT_TRUE(driver.booted());
   ASSERT_NE(driver.scene().root().Child(0), nullptr);
-  ASSERT_EQ(driver.scene().root().Child(0)->name(), "Canvas") << "the managers come last in this file";
+  ASSERT_EQ(driver.scene().root().Child(0)->name(), "OverlayCanvas") << "the managers come last in this file";
 
   RunUntilLoaded(driver);
   driver.RunFrames(1);

@@ -19,6 +19,8 @@ constexpr const char* kFlags = "--headless --date 2026-06-15T12:00:00";
 struct Decline {
   const char* name;
   const char* lines;  // played on the continue offer
+  const char* flags = "";  // beside the usual ones
+  const char* error = "";   // the one error line the row deserves, if any
 };
 
 // Plays a fresh install's classic game to its end, declining the continue
@@ -26,7 +28,8 @@ struct Decline {
 void PlayToTheEndAndRelaunch(const Decline& row) {
   qv::test::TempFolder install;
   const qv::test::RunnerProcess runner(install.path());
-  const auto played = runner.Play(qv::test::PlayUntilTheStackCrossesTheLine() + row.lines + "settle\ndump\n", kFlags);
+  const auto played =
+      runner.Play(qv::test::PlayUntilTheStackCrossesTheLine() + row.lines + "settle\ndump\n", std::string(kFlags) + row.flags);
   ASSERT_EQ(played.exitCode, 0) << played.err;
   const std::vector<Json> dumps = played.Dumps();
   ASSERT_EQ(dumps.size(), 3u) << played.err;
@@ -49,7 +52,14 @@ void PlayToTheEndAndRelaunch(const Decline& row) {
   EXPECT_EQ(over["maxScore"], 4) << "the game's score is the new best";
   EXPECT_EQ(over["money"], 0);
   EXPECT_EQ(over["continueUsed"], false);
-  EXPECT_EQ(played.err.find("[error]"), std::string::npos) << played.err;
+  const std::string deserved = std::string("[error] ") + row.error + "\n";
+  const size_t error = played.err.find("[error]");
+  if (*row.error) {
+    EXPECT_EQ(played.err.substr(error, deserved.size()), deserved) << played.err;
+    EXPECT_EQ(played.err.find("[error]", error + 1), std::string::npos) << played.err;
+  } else {
+    EXPECT_EQ(error, std::string::npos) << played.err;
+  }
 
   // The next launch is the same installation: no unfinished board to
   // offer, so the home screen; the result is kept.
@@ -79,8 +89,11 @@ TEST(WholeGameTest, AClassicGameEndsOnTheGameOverPanelAndTheNextLaunchKeepsItsRe
   const Decline table[] = {
       {"the countdown runs out", "seconds 6\n"},
       {"give up", "click Canvas/Panels/Continue/Dialog/NoThanks\n"},
-      // With no coins the video is offered, and there is no video to watch yet.
-      {"the video is not available", "click Canvas/Panels/Continue/Dialog/WatchAd\n"},
+      // With no coins the video is offered; the network fails to play it.
+      {"the video fails", "click Canvas/Panels/Continue/Dialog/WatchAd\n", " --ads fail"},
+      // No video comes: the overlay gives up after 21 s, and the countdown
+      // it stopped runs out.
+      {"no video comes", "click Canvas/Panels/Continue/Dialog/WatchAd\nseconds 28\n", " --ads nofill", "连接超时"},
   };
   for (const Decline& row : table) {
     SCOPED_TRACE(row.name);
@@ -131,7 +144,7 @@ TEST(WholeGameTest, ACoinReviveKeepsTheContinueAndTheNextOfferIsTheVideo) {
   std::string script = qv::test::PlayUntilTheStackCrossesTheLine() +
                        "click Canvas/Panels/Continue/Dialog/ReviveMoney\nsettle\ndump\n";
   for (const char* value : {"16", "8", "16", "8"}) script += "next " + std::string(value) + "\nshoot 4\nsettle\n";
-  script += "dump\nclick Canvas/Panels/Continue/Dialog/WatchAd\nsettle\ndump\n";
+  script += "dump\nclick Canvas/Panels/Continue/Dialog/WatchAd\nsettle\ndump\nquit\n";
   // Coins enough for two revives.
   const auto played = runner.Play(script, std::string(kFlags) + " --pref MONEY=i:100");
   ASSERT_EQ(played.exitCode, 0) << played.err;
@@ -150,16 +163,19 @@ TEST(WholeGameTest, ACoinReviveKeepsTheContinueAndTheNextOfferIsTheVideo) {
 
   // The video button was there to click: it shows exactly when the coins
   // button does not, and the coins are not offered twice running, however
-  // many the player has. With no video to watch the game ends.
-  const Json& over = dumps[4];
-  EXPECT_EQ(over["state"], "GameOver");
-  EXPECT_EQ(over["panels"], Json::parse(R"(["GameOver"])"));
-  EXPECT_EQ(over["maxScore"], 4);
+  // many the player has. The video, watched to the end, revives the game
+  // and uses up its continue.
+  const Json& byVideo = dumps[4];
+  EXPECT_EQ(byVideo["state"], "Handle");
+  EXPECT_EQ(byVideo["panels"], Json::array());
+  EXPECT_EQ(byVideo["continueUsed"], true);
+  EXPECT_EQ(byVideo["money"], 50) << "the video costs nothing";
 
+  // Quitting keeps the revived game for the next launch.
   const auto store = runner.OpenStore();
   EXPECT_EQ(store->GetInt("MONEY", -1), 50);
-  EXPECT_EQ(store->GetInt("BRICKCOUNT", -1), 0);
-  EXPECT_EQ(store->GetInt("NORMALMAXGAMETIMES"), 1) << "a revive with coins does not use up the continue";
+  EXPECT_GT(store->GetInt("BRICKCOUNT", -1), 0);
+  EXPECT_EQ(store->GetInt("BOOLCONTINUEGAME", -1), 1);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ struct DriverOptions {
   // std::nullopt reads the real clock.
   static constexpr qv::DateTime kDefaultDate{2026, 6, 15, 12, 0, 0};
   std::optional<qv::DateTime> date = kDefaultDate;
+  // How the simulated ad network answers, as --ads does; headless every ad
+  // plays out at once.
+  qv::AdBehaviour ads = qv::AdBehaviour::Instant;
 };
 
 // Boots the real game headless, with a fixed step and a seed, and plays it:

@@ -195,6 +195,7 @@ void AdNetwork::Update(double now) {
 }
 
 AdNetwork::Showing AdNetwork::showing() const { return state_->showing; }
+bool AdNetwork::reportsPending() const { return !state_->reports.empty(); }
 bool AdNetwork::childDirected() const { return state_->childDirected; }
 const std::optional<AdConfiguration>& AdNetwork::configuration() const { return state_->configuration; }
 

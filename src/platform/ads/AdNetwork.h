@@ -96,6 +96,8 @@ class AdNetwork {
     float videoSecondsLeft = 0;  // until the reward; 0 once it is paid
   };
   Showing showing() const;
+  // Reports that are still to be delivered.
+  bool reportsPending() const;
   bool childDirected() const;
   const std::optional<AdConfiguration>& configuration() const;
 

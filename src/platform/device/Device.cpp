@@ -109,18 +109,51 @@ bool Device::OpenURL(std::string_view url) {
     log_->Error("Device.OpenURL refused an address that is not a web page: " + std::string(url));
     return false;
   }
-  openedUrls_.emplace_back(url);
-  log_->Info("Device.OpenURL " + std::string(url));
+  return Open(std::string(url));
+}
+
+bool Device::OpenFile(const std::filesystem::path& file) {
+  // Only a file of the game's own folder, and only as a file address: the
+  // system's handler opens it, never a shell, so no name can run anything.
+  std::error_code unknown;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(dataFolder_, unknown);
+  const std::filesystem::path target = std::filesystem::weakly_canonical(file, unknown);
+  const auto [inFolder, end] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+  if (unknown || inFolder != folder.end() || !std::filesystem::is_regular_file(target, unknown)) {
+    log_->Error("Device.OpenFile refused a file outside the game's folder or not there: " + file.string());
+    return false;
+  }
+  return Open(FileUrl(target));
+}
+
+std::string Device::FileUrl(const std::filesystem::path& file) {
+  // Percent-encodes everything but the unreserved characters and the slashes.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const unsigned char c : file.generic_string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+bool Device::Open(const std::string& url) {
+  openedUrls_.push_back(url);
+  log_->Info("Device.OpenURL " + url);
   if (headless_) return true;
-  return SDL_OpenURL(std::string(url).c_str()) == 0;
+  return SDL_OpenURL(url.c_str()) == 0;
 }
 
 void Device::Share(const ShareRequest& request) {
   shares_.push_back(request);
   log_->Info("Device.Share " + request.title + ": " + request.text);
-  if (headless_) return;
-  SDL_SetClipboardText((request.subject + "\n" + request.text).c_str());
-  if (!request.attachment.empty()) SDL_OpenURL(("file://" + request.attachment.string()).c_str());
+  if (!headless_) SDL_SetClipboardText((request.subject + "\n" + request.text).c_str());
+  if (!request.attachment.empty()) OpenFile(request.attachment);
 }
 
 void Device::Vibrate(int milliseconds) {

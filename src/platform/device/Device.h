@@ -39,10 +39,19 @@ class Device {
 
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   std::string packageId() const { return "com.quorvex.game"; }
+  // The phone's Android ID (its secure setting "android_id"); the desktop has
+  // no such setting and gives an empty text.
+  std::string AndroidId() const { return {}; }
 
   // Opens a web page with the system's handler (never through a shell).
   // Only http, https and mailto addresses are opened.
   bool OpenURL(std::string_view url);
+  // Opens a file of the data folder (an existing one, nothing outside it)
+  // with the system's handler, as a percent-encoded file address.
+  bool OpenFile(const std::filesystem::path& file);
+  static std::string FileUrl(const std::filesystem::path& file);
+  // On the desktop the subject and message go to the clipboard and the
+  // attachment opens with the desktop's viewer (OpenFile).
   void Share(const ShareRequest& request);
   // A short buzz of the phone. The desktop has no motor: the request is
   // logged and recorded.
@@ -63,6 +72,8 @@ class Device {
   const std::vector<int>& vibrations() const { return vibrations_; }
 
  private:
+  bool Open(const std::string& url);
+
   Log* log_;
   bool headless_;
   Language language_;

@@ -33,6 +33,7 @@ class HostActivity {
   // Runs the queued messages in the order they were sent.
   void Deliver();
 
+  bool pending() const { return !queue_.empty(); }
   // What the game called, for tests: "SDKInit(true)" and the like.
   const std::vector<std::string>& calls() const { return calls_; }
 

@@ -130,7 +130,7 @@ TEST_F(GameDataEconomyTest, BuyConditionsFollowTheBalanceAndOwnership) {
 }
 
 TEST_F(GameDataEconomyTest, StoreCoinVideosRunOutForGood) {
-  for (int watched = 1; watched <= 12; ++watched) data_->WatchAdGetMoney();
+  for (int watched = 1; watched <= 12; ++watched) data_->WatchAdGetMoney(0);
   EXPECT_EQ(data_->m_WatchAdGetMoneyTimes, 0);
   EXPECT_EQ(store_.Committed<int32_t>("WatchAdTimes"), 0);
   data_->Load();

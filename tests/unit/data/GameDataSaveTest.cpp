@@ -211,7 +211,7 @@ TEST_F(GameDataSaveTest, AtOnceWritesAreCommittedByThemselves) {
       {"PROCESSOPEN", [](GameDataManager& d) { d.GAOpen(); }, 1},
       {"C_PROCESSFIRSTSHOOT", [](GameDataManager& d) { d.GAFirstShoot(); }, 1},
       {"FIRSTTOUCH", [](GameDataManager& d) { d.GAFirstTouch(); }, 1},
-      {"WatchAdTimes", [](GameDataManager& d) { d.WatchAdGetMoney(); }, 9},
+      {"WatchAdTimes", [](GameDataManager& d) { d.WatchAdGetMoney(0); }, 9},
       {"GAMEMODE", [](GameDataManager& d) { d.GameModeInit(2); }, 2},
       {"GAMELEVEL", [](GameDataManager& d) { d.SelectLevel(5); }, 5},
       {"GAMELEVEL", [](GameDataManager& d) { d.ComingNextLevel(); }, 6},

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/ADScript.h"
 #include "ui/GameOverPanel.h"
 #include "unit/flow/GameFlowFixture.h"
 
@@ -45,16 +46,32 @@ TEST_F(VideoFlowTest, AContinueVideoAbandonedEndsTheGame) {
   EXPECT_EQ(data_->m_ContinueVideo, 0);
 }
 
-TEST_F(VideoFlowTest, TheContinuePanelsVideoIsNotAvailableAndEndsTheGame) {
-  OpenAndSettle({"m_Continue"});
-  data_->m_Money = 10;
-  flow_->WatchAD();
-  EXPECT_EQ(board_->State(), State::GameOver) << "paused for the video, then ended without one";
-  EXPECT_FALSE(ui_->m_Continue->m_ShowTimer);
-  Seconds(1);
-  EXPECT_TRUE(Open("m_GameOver"));
-  EXPECT_EQ(Lines("Ads_03:Continue"), 0);
-  EXPECT_EQ(data_->m_Money, 10);
+TEST_F(VideoFlowTest, TheContinuePanelsVideoRevivesOnlyWhenWatchedToTheEnd) {
+  for (const bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched" : "abandoned");
+    OpenAndSettle({"m_Continue"});
+    data_->m_Money = 10;
+    ADScript::Instance()->InitCallBack();
+    flow_->WatchAD();
+    EXPECT_EQ(board_->State(), State::Pause) << "paused while the video plays";
+    EXPECT_FALSE(ui_->m_Continue->m_ShowTimer);
+    EXPECT_TRUE(flow_->ShowAd());
+    // The network's reports arrive at the next step.
+    if (watched) {
+      ADScript::Instance()->ActionForSdkRewardDidGiven();
+    } else {
+      ADScript::Instance()->ActionForSdkRewardDidAbandon();
+    }
+    EXPECT_FALSE(flow_->ShowAd());
+    Seconds(1);
+    EXPECT_EQ(Open("m_GameOver"), !watched);
+    EXPECT_EQ(board_->State() == State::GameOver, !watched);
+    EXPECT_EQ(data_->m_Money, 10);
+    // A second report of the same video reaches nobody.
+    ADScript::Instance()->ActionForSdkRewardDidGiven();
+    Seconds(1);
+    EXPECT_EQ(Open("m_GameOver"), !watched) << "one result a video";
+  }
 }
 
 TEST_F(VideoFlowTest, AVideoForCoinsPaysOnlyWhenWatchedToTheEnd) {
@@ -70,10 +87,12 @@ TEST_F(VideoFlowTest, AVideoForCoinsPaysOnlyWhenWatchedToTheEnd) {
         << "the coin display counts up to the new balance";
     GameOver().m_isPlayingNumAnim = GameOverPanel::kNoCount;
   }
-  // The only video for coins there is yet is none: nothing is paid.
+  // Through the wrapper: paid when the network reports the reward.
   data_->m_Money = 100;
   flow_->WatchVideoGetMoney();
   EXPECT_EQ(data_->m_Money, 100);
+  ADScript::Instance()->ActionForSdkRewardDidGiven();
+  EXPECT_EQ(data_->m_Money, 125);
 }
 
 TEST_F(VideoFlowTest, DoubledCoinsPayTheGamesCoinsAgainAndCountThemUp) {
@@ -109,15 +128,12 @@ TEST_F(VideoFlowTest, AVideoHandedOnWaitsForTheLoadingCover) {
     OpenAndSettle({"m_GameOver", "m_gameOverWatch"});
     engine_.log.ClearCaptured();
     c.ask(*flow_);
-    const std::string line = std::string("ShowVideoFail:") + GAEvent::AdName(c.type);
     Seconds(0.2);
     EXPECT_TRUE(Open("m_Loading")) << "the cover is up";
-    EXPECT_EQ(Lines(line), 0);
+    EXPECT_EQ(Lines("AdNetwork.ShowRewardedVideo"), 0);
     Seconds(2);
     EXPECT_FALSE(Open("m_Loading"));
-    EXPECT_EQ(Lines(line), 1);
-    EXPECT_TRUE(flow_->ShowAd());
-    EXPECT_EQ(flow_->VideoType(), c.type);
+    EXPECT_EQ(Lines("AdNetwork.ShowRewardedVideo"), 1);
     EXPECT_EQ(Open("m_gameOverWatch"), c.type != EAdName::overVideo) << "the watch panel gives way to its video";
   }
 }

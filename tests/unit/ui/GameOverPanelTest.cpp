@@ -238,8 +238,8 @@ TEST_F(GameOverPanelTest, TheButtonsHandlersReachThePanelThroughTheRouter) {
   ASSERT_TRUE(handlers.Call("GameOverPanel.OnClickGameOverDoubleMoney"));
   EXPECT_FALSE(Shown(*panel_->m_DoubleMoney));
   Seconds(1);
-  EXPECT_TRUE(engine_.log.Contains("ShowVideoFail:doubleVideo", qv::LogLevel::Info))
-      << "the double-coins video was asked for (and is not available yet)";
+  EXPECT_TRUE(engine_.log.Contains("AdNetwork.ShowRewardedVideo", qv::LogLevel::Info))
+      << "the double-coins video was asked for";
   ASSERT_TRUE(handlers.Call("GameOverPanel.CloseWatchBtn"));
   EXPECT_FALSE(Shown(*panel_->m_WatchMoneyBtn));
   ASSERT_TRUE(handlers.Call("SettingBtns.Setting"));
