@@ -2,6 +2,7 @@
 // progress for the unfinished-game pop-up of the next launch (any other game
 // is closed); coming back restarts the waiting board and asks for the resume
 // placement, and settles an older-road video that never reported.
+#include "ads/ADScript.h"
 #include "board/GamePlayManager.h"
 #include "core/DebugManager.h"
 #include "data/GameDataManager.h"
@@ -72,6 +73,8 @@ void GameManager::checkCallBack() {
     DebugManager::Instance()->Log(std::string("GameManager.checkCallBack 没有调用回调,调用失败回调.VideoType:") +
                                   GAEvent::AdName(m_showVideoType));
     m_isCallback = 0;
+    // Settled here for good: the video's own result, if it ever comes, pays nothing.
+    ADScript::Instance()->ForgetRewardAD();
     if (m_showVideoType == EAdName::test) {
       RewardVideoEnd(false);
     } else if (m_showVideoType != EAdName::overVideo) {

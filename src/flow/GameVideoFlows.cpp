@@ -6,6 +6,7 @@
 #include "ads/ADScript.h"
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "core/DebugManager.h"
 #include "data/GameDataManager.h"
 #include "flow/GameManager.h"
 #include "ui/GameUIManager.h"
@@ -60,14 +61,18 @@ void GameManager::ShowVideo(EAdName type) {
   GameUIManager::Instance()->ShowLoading(
       [this, type] {
         m_ShowAd = true;
+        m_showVideoType = type;
         ADScript::Instance()->ShowRewardAD([this, type](bool watched) { SettleVideo(type, watched); },
-                                           [this] { m_ShowAd = false; });
+                                           [this] { SetVideoType(EAdName::unknow); });
       },
       0);
 }
 
 void GameManager::SettleVideo(EAdName type, bool watched) {
-  m_ShowAd = false;
+  // A result in the frame the app came back in counts as come: the watchdog
+  // lets it be.
+  if (m_isCallback == 1) m_isCallback = 2;
+  SetVideoType(EAdName::unknow);
   switch (type) {
     case EAdName::doubleVideo:
       if (watched) DoubleMoney();

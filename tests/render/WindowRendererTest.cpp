@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "platform/FrameLoop.h"
@@ -81,6 +82,52 @@ TEST(WindowRenderer, AResizedWindowIsToldToTheSceneOnce) {
     ASSERT_EQ(listener->heard.size(), 1u);
     EXPECT_EQ(listener->heard[0], (Vec2{360, 780}));
     EXPECT_FLOAT_EQ(engine.renderer().mapping().canvasSize().y, 1560) << "a 9:19.5 canvas";
+  }
+}
+
+// Hears the app's notifications in order.
+class LifeListener : public Component {
+ public:
+  std::vector<std::string> heard;
+
+ protected:
+  void OnAppPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+  void OnAppFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+};
+
+// A phone runs no frame in the background: the frame that brings the app
+// back measures the whole time away, and none of it is played.
+TEST(WindowRenderer, TheFrameThatBringsTheAppBackPlaysNoneOfTheTimeAway) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  {
+    EngineOptions options;
+    options.memoryStore = true;
+    options.renderer = RendererKind::Software;
+    Engine engine(options);
+    engine.log.SetEcho(false);
+    if (!engine.renderer().window()) GTEST_SKIP() << "no off-screen video driver here";
+    Scene scene(engine);
+    auto* listener = scene.CreateObject("Listener").AddComponent<LifeListener>();
+    FrameLoop loop(engine, scene);
+    loop.Frame(1.0 / 60);
+    const int64_t before = engine.clock.frameCount();
+
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    loop.Frame(1.0 / 60);
+    EXPECT_EQ(engine.clock.frameCount(), before) << "no step in the background";
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
+    loop.Frame(30);  // half a minute away
+    EXPECT_EQ(engine.clock.frameCount(), before) << "the time away is dropped, not played in four steps";
+    loop.Frame(1.0 / 60);
+    EXPECT_EQ(engine.clock.frameCount(), before + 1) << "and play goes on at once";
+
+    loop.EnterBackground();
+    loop.EnterForeground();
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"pause", "resume", "blur", "pause", "resume", "focus"}));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "data/GameLevelManger.h"
 #include "flow/GameManager.h"
 #include "platform/device/Device.h"
+#include "skins/ConfigeManager.h"
 #include "support/GameDriver.h"
 #include "ui/GameUIManager.h"
 
@@ -155,6 +156,28 @@ TEST_F(GameEndFlowTest, RatingClosesThePromptForGoodAndOpensTheStorePageFromFour
       EXPECT_NE(device.openedUrls()[0].find(device.packageId()), std::string::npos);
     }
   }
+}
+
+TEST_F(GameEndFlowTest, TheShareButtonSharesTheScreenshotWithTheChallenge) {
+  Boot();
+  board_->ChangeState(State::GameOver);
+  ConfigeManager::Instance()->CaptureScreenshot(nullptr);
+  flow().GameOver();
+  driver_->RunSeconds(1.5);
+  EXPECT_EQ(driver_->Play("click Canvas/Panels/GameOver/Share"), "");
+  const qv::Device& device = driver_->engine().device();
+  ASSERT_EQ(device.shares().size(), 1u);
+  const qv::Device::ShareRequest& share = device.shares()[0];
+  EXPECT_EQ(share.subject, "I challenge you to beat my high score in Quorvex");
+  EXPECT_EQ(share.text,
+            "I challenge you to beat my high score in Quorvex. . Get the Quorvex from the link below. \nCheers\n\n"
+            "https://quorvex.example/get");
+  EXPECT_EQ(share.title, "Share your high score");
+  EXPECT_EQ(share.attachmentType, "image/png");
+  EXPECT_EQ(share.attachment, ConfigeManager::Instance()->ScreenshotPath());
+  ASSERT_EQ(device.openedUrls().size(), 1u) << "the picture opens with the desktop's viewer";
+  EXPECT_EQ(device.openedUrls()[0], qv::Device::FileUrl(std::filesystem::weakly_canonical(share.attachment)));
+  EXPECT_EQ(driver_->CountLines("Button_2:End_Share"), 1);
 }
 
 TEST_F(GameEndFlowTest, RestartAndHomeReportWhereTheyWerePressedFrom) {

@@ -78,6 +78,34 @@ TEST_F(DeviceFixture, SharingAndPlatformCallsAreRecordedWhenHeadless) {
   EXPECT_TRUE(log_.Contains("Device.CallPlatform android.provider.Settings$Secure.getString(android_id)", LogLevel::Info));
 }
 
+TEST_F(DeviceFixture, OpensOnlyFilesOfItsOwnFolderAndAsEncodedFileAddresses) {
+  Device device(log_, true, "en", folder_);
+  const std::filesystem::path shot = folder_ / "my shot;$(reboot).png";
+  test::WriteBytes(shot, "png");
+  const test::TempFolder elsewhere;
+  test::WriteBytes(elsewhere.path() / "other.png", "png");
+  struct Case {
+    const char* name;
+    std::filesystem::path file;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"the game's own file", shot, true},
+      {"a file of another folder", elsewhere.path() / "other.png", false},
+      {"out of the folder by ..", folder_ / ".." / "nested" / ".." / ".." / "x.png", false},
+      {"a file that is not there", folder_ / "missing.png", false},
+      {"the folder itself", folder_, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(device.OpenFile(c.file), c.opened);
+  }
+  ASSERT_EQ(device.openedUrls().size(), 1u);
+  const std::string& url = device.openedUrls()[0];
+  EXPECT_EQ(url.rfind("file:///", 0), 0u);
+  EXPECT_NE(url.find("my%20shot%3B%24%28reboot%29.png"), std::string::npos) << url;
+}
+
 // Points XDG_CONFIG_HOME at a folder of the test's own, and puts it back.
 class DesktopConfig {
  public:
