@@ -38,35 +38,31 @@ void SDKCallBack::OnBigAdCloseCallBack(const std::string&) {
   Flow().BigVideoEnd(true);
 }
 
-void SDKCallBack::OnRewardedVideoFinishCallBack(const std::string&) {
-  AdFlow& flow = Flow();
-  flow.SetIsCallBack(2);
-  const EAdName type = flow.VideoType();
-  DebugManager::Instance()->Log(std::string("--------OnRewardedVideoFinishCallBack---------") + GAEvent::AdName(type));
-  switch (type) {
-    case EAdName::doubleVideo: flow.DoubleMoney(); break;
-    case EAdName::overVideo: flow.RewardVideoGetMoney(true); break;
-    case EAdName::test: flow.RewardVideoEnd(true); break;
-    default:
-      DebugManager::Instance()->LogError(std::string("SDKCallback.OnRewardedVideoFinishCallBack 未知的VideoType") +
-                                         GAEvent::AdName(type));
-      break;
-  }
-  flow.SetVideoType(EAdName::unknow);
-}
+void SDKCallBack::OnRewardedVideoFinishCallBack(const std::string&) { SettleAwaitedVideo(true); }
 
-void SDKCallBack::OnRewardedVideoFailCallBack(const std::string&) {
+void SDKCallBack::OnRewardedVideoFailCallBack(const std::string&) { SettleAwaitedVideo(false); }
+
+void SDKCallBack::SettleAwaitedVideo(bool finished) {
   AdFlow& flow = Flow();
   flow.SetIsCallBack(2);
   const EAdName type = flow.VideoType();
-  DebugManager::Instance()->Log(std::string("OnRewardedVideoFailCallBack videoTag:") + GAEvent::AdName(type));
+  const char* name = GAEvent::AdName(type);
+  DebugManager::Instance()->Log(finished ? std::string("--------OnRewardedVideoFinishCallBack---------") + name
+                                         : std::string("OnRewardedVideoFailCallBack videoTag:") + name);
   switch (type) {
-    case EAdName::doubleVideo: break;  // the doubled coins are not granted
-    case EAdName::overVideo: flow.RewardVideoGetMoney(false); break;
-    case EAdName::test: flow.RewardVideoEnd(false); break;
+    case EAdName::doubleVideo:
+      if (finished) flow.DoubleMoney();  // a failed one only resets the awaited kind
+      break;
+    case EAdName::overVideo:
+      flow.RewardVideoGetMoney(finished);
+      break;
+    case EAdName::test:
+      flow.RewardVideoEnd(finished);
+      break;
     default:
-      DebugManager::Instance()->LogError(std::string("SDKCallback.OnRewardedVideoFailCallBack 未知的VideoType") +
-                                         GAEvent::AdName(type));
+      DebugManager::Instance()->LogError(std::string(finished ? "SDKCallback.OnRewardedVideoFinishCallBack"
+                                                              : "SDKCallback.OnRewardedVideoFailCallBack") +
+                                         " 未知的VideoType" + name);
       break;
   }
   flow.SetVideoType(EAdName::unknow);

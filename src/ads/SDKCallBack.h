@@ -30,5 +30,8 @@ class SDKCallBack : public SingletonMono<SDKCallBack> {
   void OnDestroy() override;
 
  private:
+  // The older road's video result, given or not, settled by the awaited kind.
+  void SettleAwaitedVideo(bool finished);
+
   AdFlow* m_Flow = nullptr;
 };

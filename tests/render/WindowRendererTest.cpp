@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,19 +55,27 @@ class ResizeListener : public Component {
   void OnScreenResized() override { heard.push_back(engine().input.screenSize()); }
 };
 
+// A window engine on SDL's dummy drivers, quiet; its window is empty where
+// the driver cannot make one.
+std::unique_ptr<Engine> DummyWindowEngine() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  EngineOptions options;
+  options.memoryStore = true;
+  options.renderer = RendererKind::Software;
+  options.windowWidth = 450;
+  options.windowHeight = 800;
+  auto engine = std::make_unique<Engine>(options);
+  engine->log.SetEcho(false);
+  return engine;
+}
+
 // The desktop window resized: the next frame tells the scene once, with the
 // screen already at its new size, so the layout can follow it.
 TEST(WindowRenderer, AResizedWindowIsToldToTheSceneOnce) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   {
-    EngineOptions options;
-    options.memoryStore = true;
-    options.renderer = RendererKind::Software;
-    options.windowWidth = 450;
-    options.windowHeight = 800;
-    Engine engine(options);
-    engine.log.SetEcho(false);
+    const std::unique_ptr<Engine> owned = DummyWindowEngine();
+    Engine& engine = *owned;
     if (!engine.renderer().window()) GTEST_SKIP() << "no off-screen video driver here";
     Scene scene(engine);
     auto* listener = scene.CreateObject("Listener").AddComponent<ResizeListener>();
@@ -98,14 +107,9 @@ class LifeListener : public Component {
 // A phone runs no frame in the background: the frame that brings the app
 // back measures the whole time away, and none of it is played.
 TEST(WindowRenderer, TheFrameThatBringsTheAppBackPlaysNoneOfTheTimeAway) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   {
-    EngineOptions options;
-    options.memoryStore = true;
-    options.renderer = RendererKind::Software;
-    Engine engine(options);
-    engine.log.SetEcho(false);
+    const std::unique_ptr<Engine> owned = DummyWindowEngine();
+    Engine& engine = *owned;
     if (!engine.renderer().window()) GTEST_SKIP() << "no off-screen video driver here";
     Scene scene(engine);
     auto* listener = scene.CreateObject("Listener").AddComponent<LifeListener>();
