@@ -63,7 +63,7 @@ void Agreement::AcceptAge() {
   prefs.SetInt(StoredKeys::C_USERID, 1);
   prefs.SetInt(StoredKeys::C_USERAGE, age);
   prefs.Save();
-  if (age <= kChildAge) ADScript::Instance()->SetChildDirected(true);
+  if (age <= ADScript::kChildAge) ADScript::Instance()->SetChildDirected(true);
   Close(nullptr, 0);
 }
 

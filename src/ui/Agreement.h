@@ -15,8 +15,6 @@ class Agreement : public GameShow {
  public:
   // An age has at most this many digits; the pad ignores more.
   static constexpr size_t kMaxAgeDigits = 3;
-  // Up to this age the advertising runs in its child-directed mode.
-  static constexpr int kChildAge = 13;
 
   qv::Ref<qv::Text> Age_text;  // the typed age
   qv::Ref<qv::Button> AcceptBtn;

@@ -191,7 +191,11 @@ TEST_F(FixtureMixer, MusicLoopsPastItsEndHaltsAtOnceAndPlaysAgain) {
     a.PlayMusic("Sounds/tone");
     a.PlayMusic("Sounds/level");
   });
-  EXPECT_EQ(Loudest(replaced), kLevel) << "other music asked for takes the first one's place";
+  // The mixer runs on its own thread and may mix a buffer of the first track
+  // between the two asks; from a quarter second on only the second one plays.
+  ASSERT_GE(replaced.size(), std::size_t{kRate} * 2);
+  const std::vector<std::int16_t> afterTheSwitch(replaced.begin() + kRate / 2, replaced.end());
+  EXPECT_EQ(Loudest(afterTheSwitch), kLevel) << "other music asked for takes the first one's place";
   EXPECT_EQ(ErrorLines(), 0);
 }
 
