@@ -4,8 +4,10 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,8 +46,9 @@ void RunFrame() {
     emscripten_cancel_main_loop();
     return;
   }
-  if (page.timed.size() == kTimedFramesKept)
+  if (page.timed.size() == kTimedFramesKept) {
     page.timed.erase(page.timed.begin(), page.timed.begin() + kTimedFramesKept / 2);
+  }
   page.timed.push_back({emscripten_get_now() - start, app.engine().renderer().framesDrawn() != drawnBefore});
 }
 
