@@ -13,13 +13,18 @@ const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../.
 export async function servePage(folder = path.join(root, 'build-web')) {
   const server = spawn('python3', [path.join(root, 'web/serve.py'), '--folder', folder, '--port', '0'],
                        { stdio: ['ignore', 'pipe', 'ignore'] });
+  // Its output is read to the end, never cut off: a server whose pipe closes
+  // under a line it is writing ends there.
   let printed = '';
-  for await (const chunk of server.stdout) {
-    printed += chunk;
-    const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
-    if (found) return { server, url: found[0] };
-  }
-  throw new Error('web/serve.py ended without serving: ' + printed);
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      printed += chunk;
+      const found = printed.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (found) resolve(found[0]);
+    });
+    server.on('exit', () => reject(new Error('web/serve.py ended without serving: ' + printed)));
+  });
+  return { server, url };
 }
 
 export async function stopServing(server) {
