@@ -23,13 +23,20 @@ of each figure as game, floor and their ratio:
     build/quorvex_allocations (the home screen and the pop-up with every
     frame drawn, the board creeping after a shot), the floor counting its
     own; these repeat from run to run, so one run each;
-  - install size: the stripped executable and the resources it loads.
+  - install size: the stripped executable and the resources it loads;
+  - the browser build's frame time at 1080x1920 in headless Chromium, from
+    the page's own timing (bench/web/frames.mjs: each drawn frame's work,
+    drawing and showing included), in play with the stack creeping and
+    through the pause panel's entrance, mean and worst, beside the desktop's
+    CPU per frame in play and on the pop-up with every frame drawn (--no-web
+    leaves it out).
 
 Run through scripts/compare, which installs and builds what this needs.
 """
 
 import argparse
 import glob
+import json
 import os
 import shutil
 import signal
@@ -235,21 +242,40 @@ def install_size(paths):
     return total
 
 
+WEB_SIZE = "1080x1920"
+# (row, what the page reports, the desktop row beside it)
+WEB_ROWS = [
+    ("frame time, play, stack creeping after 9 shots", "play", "CPU per frame, play, busy board creeping"),
+    ("frame time, the pause panel's entrance", "entrance", "CPU per frame, pop-up over a board, every frame drawn"),
+]
+
+
+def web_frames(root):
+    """One run of the page in Chromium: what bench/web/frames.mjs prints."""
+    out = subprocess.run(["node", os.path.join(root, "bench", "web", "frames.mjs"), WEB_SIZE], check=True,
+                         capture_output=True, text=True, timeout=300).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
 class Figures:
     """Collects the samples of each figure, for game and floor, in the order first seen."""
 
-    def __init__(self):
+    def __init__(self, first="game", second="floor"):
         self.rows = {}
+        self.first, self.second = first, second
 
     def add(self, name, unit, who, value):
-        row = self.rows.setdefault(name, {"unit": unit, "game": [], "floor": []})
+        row = self.rows.setdefault(name, {"unit": unit, self.first: [], self.second: []})
         row[who].append(value)
+
+    def median(self, name, who):
+        return statistics.median(self.rows[name][who])
 
     def print(self, out):
         width = max(len(name) for name in self.rows)
-        out.write(f"{'figure':<{width}}  {'game':>12}  {'floor':>12}  {'ratio':>7}\n")
+        out.write(f"{'figure':<{width}}  {self.first:>12}  {self.second:>12}  {'ratio':>7}\n")
         for name, row in self.rows.items():
-            game, floor = statistics.median(row["game"]), statistics.median(row["floor"])
+            game, floor = statistics.median(row[self.first]), statistics.median(row[self.second])
             ratio = f"{game / floor:.2f}x" if floor > 0 else "-"
             unit = row["unit"]
             out.write(f"{name:<{width}}  {format_value(game, unit):>12}  {format_value(floor, unit):>12}  {ratio:>7}\n")
@@ -265,6 +291,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build", help="the release build folder (default: build)")
     parser.add_argument("--quick", action="store_true", help="fewer runs and shorter windows")
+    parser.add_argument("--no-web", action="store_true", help="without the browser build's rows")
     args = parser.parse_args()
 
     runs = 3 if args.quick else 5
@@ -331,6 +358,17 @@ def main():
         figures.add("install size (stripped binary + resources)", "bytes", "game",
                     install_size([programs.game, os.path.join(args.build, "resources")]))
         figures.add("install size (stripped binary + resources)", "bytes", "floor", install_size([programs.floor]))
+        web = Figures("wasm", "desktop")
+        if not args.no_web:
+            root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+            for _ in range(runs):
+                measured = web_frames(root)
+                for label, scene, desktop_row in WEB_ROWS:
+                    for kind in ("mean", "worst"):
+                        name = f"{label}, {kind}, {WEB_SIZE}"
+                        web.add(name, "ms", "wasm", measured[scene][f"{kind}Ms"])
+                        if len(web.rows[name]["desktop"]) == 0:
+                            web.add(name, "ms", "desktop", figures.median(f"{desktop_row}, {WEB_SIZE}", "game"))
     finally:
         if x11:
             x11.close()
@@ -340,6 +378,10 @@ def main():
           f"CPU and RSS with the {steady_driver} driver{' under Xvfb' if x11 else ''}, "
           f"CPU over {window_s:g} s of steady running, per 60 Hz frame; allocations from one run each")
     figures.print(sys.stdout)
+    if web.rows:
+        print(f"\nthe browser build in headless Chromium (software renderer), {runs} runs, medians; the page's own "
+              f"frame timing (drawn frames), beside the desktop game's CPU per frame")
+        web.print(sys.stdout)
 
 
 if __name__ == "__main__":

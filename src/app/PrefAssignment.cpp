@@ -6,12 +6,14 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/text/CharConv.h"
+
 namespace {
 
 template <class N>
 bool ParseWhole(std::string_view text, N& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = qv::FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/text/CharConv.h"
 #include "platform/time/Clock.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 template <class N>
 bool ParseNumber(std::string_view text, N& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  auto [ptr, ec] = qv::FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -5,21 +5,16 @@
 #include "ads/SDKCallBack.h"
 #include "app/DeveloperStart.h"
 #include "app/GameApp.h"
+#include "app/PressPoints.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
-#include "platform/render/CanvasMapping.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Raycast.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/GameShow.h"
 
 namespace {
 
-// Shots press this high up the screen: low, clear of the HUD.
-constexpr float kShotViewportY = 0.2f;
 // settle gives up after this much game time.
 constexpr double kSettleSeconds = 30;
 
@@ -93,43 +88,11 @@ bool ScriptRunner::PressAndRelease(qv::Vec2 screen) {
   return RunFrames(1);
 }
 
-bool ScriptRunner::Shoot(int column) {
-  qv::Engine& engine = app_->engine();
-  const qv::Vec2 centre = GamePlayManager::Instance()->TouchColumnCentre(column);
-  const float screenX = engine.renderer().mapping().DesignToScreen(centre).x;
-  const float screenY = engine.input.ViewportToScreen({0, kShotViewportY}).y;
-  return PressAndRelease({screenX, screenY});
-}
+bool ScriptRunner::Shoot(int column) { return PressAndRelease(ShotPoint(app_->engine(), column)); }
 
 bool ScriptRunner::Click(const std::string& path, std::string& why) {
-  const qv::GameObject* object = app_->scene().FindByPath(path);
-  if (!object) {
-    why = "no object " + path + " in the scene";
-    return false;
-  }
-  if (!object->activeInHierarchy()) {
-    why = path + " is not shown";
-    return false;
-  }
-  const auto* rect = object->GetComponent<qv::RectTransform>();
-  if (!rect) {
-    why = path + " has no rectangle to click";
-    return false;
-  }
-  const qv::Rect local = rect->LocalRect();
-  const qv::Vec2 centre = object->LocalToWorld({local.x + local.w / 2, local.y + local.h / 2});
-  // The same look-up the pointer's press makes: what is drawn on top there.
-  const qv::GameObject* hit = qv::RaycastTopmost(app_->scene().root(), centre);
-  if (!hit) {
-    why = path + " catches no pointer at its centre";
-    return false;
-  }
-  if (hit != object && !hit->IsDescendantOf(*object)) {
-    why = path + " catches no pointer at its centre: it lands on " + hit->Path();
-    return false;
-  }
-  qv::Input& input = app_->engine().input;
-  return PressAndRelease(qv::CanvasMapping(input.screenSize()).DesignToScreen(centre));
+  const std::optional<qv::Vec2> point = ClickPoint(app_->engine(), app_->scene(), path, why);
+  return point && PressAndRelease(*point);
 }
 
 bool ScriptRunner::Settle() {

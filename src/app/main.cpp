@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "app/StateDump.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/StartupTrace.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/PageLoop.h"
+#endif
 
 int main(int argc, char** argv) {
   qv::StartupMark("main");
@@ -39,7 +43,8 @@ int main(int argc, char** argv) {
   }
 
   const qv::EngineOptions options = flags->ToEngineOptions();
-  GameApp app(options);
+  auto owned = std::make_unique<GameApp>(options);  // handed to the page in the browser build
+  GameApp& app = *owned;
   app.engine().log.Info("seed " + std::to_string(options.seed));
   if (options.pinnedDate) {
     const qv::DateTime& d = *options.pinnedDate;
@@ -65,7 +70,11 @@ int main(int argc, char** argv) {
       failed = true;
     }
   } else {
+#ifdef __EMSCRIPTEN__
+    RunInPage(std::move(owned));  // never returns
+#else
     app.Run(flags->frames);
+#endif
   }
 
   // A script stopped by a line it could not run still leaves its last frame:

@@ -152,7 +152,8 @@ void GamePlayManager::KeepPending(qv::Tween tween) {
 }
 
 bool GamePlayManager::AnyPendingStep() const {
-  return std::ranges::any_of(m_PendingSteps, [](const qv::Tween& step) { return step.IsActive(); });
+  return std::any_of(std::begin(m_PendingSteps), std::end(m_PendingSteps),
+                     [](const qv::Tween& step) { return step.IsActive(); });
 }
 
 void GamePlayManager::StopPendingSteps() {

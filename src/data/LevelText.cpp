@@ -89,10 +89,10 @@ MissionDetail ParseMissionDetail(std::string_view detail, Missiontype kind) {
 bool MissionAsksSomething(Missiontype kind, const std::map<int, int>& data) {
   switch (kind) {
     case Missiontype::Position:
-      return std::ranges::any_of(data, [](const auto& entry) { return entry.second != 0; });
+      return std::any_of(std::begin(data), std::end(data), [](const auto& entry) { return entry.second != 0; });
     case Missiontype::Mergenum:
     case Missiontype::Existnum:
-      return std::ranges::any_of(data, [](const auto& entry) {
+      return std::any_of(std::begin(data), std::end(data), [](const auto& entry) {
         const auto [value, count] = entry;
         return value >= 2 && value <= 8192 && (value & (value - 1)) == 0 && count > 0;
       });

@@ -10,6 +10,7 @@
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/PreferenceFile.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "platform/time/Beside.h"
 #include "platform/time/StartupTrace.h"
 #include "platform/tween/Tweens.h"
 
@@ -59,13 +60,13 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), ads(log, op
     const bool firstLaunch = !std::filesystem::exists(prefsFile, unknown) && !unknown;
     const bool decodedBeside = window && firstLaunch;
     if (decodedBeside) {
-      pictureThread_ = std::thread([this, decoded = std::move(decoded)]() mutable {
+      pictureThread_ = RunBeside([this, decoded = std::move(decoded)]() mutable {
         const std::string picture = options_.launchPicture(MemoryPreferenceStore(), *resources_);
         decoded.set_value(DecodeLaunchPicture(picture, *resources_));
       });
     }
-    preferenceThread_ = std::thread([this, prefsFile, &fileLog, decodedBeside, pictureFromFile = window && !firstLaunch,
-                                     opened = std::move(opened), decoded = std::move(decoded)]() mutable {
+    preferenceThread_ = RunBeside([this, prefsFile, &fileLog, decodedBeside, pictureFromFile = window && !firstLaunch,
+                                   opened = std::move(opened), decoded = std::move(decoded)]() mutable {
       std::unique_ptr<PreferenceStore> prefs = StoreOnFile(OpenPreferenceFile(prefsFile, fileLog), prefsFile, log);
       const std::string picture = pictureFromFile ? options_.launchPicture(*prefs, *resources_) : std::string();
       opened.set_value(std::move(prefs));  // fileLog and the store are the main thread's from here

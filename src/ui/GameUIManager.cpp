@@ -111,8 +111,8 @@ constexpr auto kInitOrder = InOrder<&PanelRow::initAt>();
 constexpr auto kCloseOrder = InOrder<&PanelRow::closeAt>();
 
 bool CoversTheBoard(const GameUIManager& ui, const GameShow* panel) {
-  return std::ranges::any_of(
-      kPanels, [&ui, panel](const PanelRow& row) { return row.covers == Covers::yes && row.panel(ui) == panel; });
+  return std::any_of(std::begin(kPanels), std::end(kPanels),
+                     [&ui, panel](const PanelRow& row) { return row.covers == Covers::yes && row.panel(ui) == panel; });
 }
 
 // A panel that covers the board ends the fireworks playing over the board,
@@ -279,12 +279,12 @@ void GameUIManager::UnlockSkin(SkinType type) {
 }
 
 bool GameUIManager::UIState() const {
-  return std::ranges::any_of(
-      kPanels, [this](const PanelRow& row) { return row.covers == Covers::yes && IsOpen(row.panel(*this)); });
+  return std::any_of(std::begin(kPanels), std::end(kPanels),
+                     [this](const PanelRow& row) { return row.covers == Covers::yes && IsOpen(row.panel(*this)); });
 }
 
 bool GameUIManager::PanelLeaving() const {
-  return std::ranges::any_of(kPanels, [this](const PanelRow& row) {
+  return std::any_of(std::begin(kPanels), std::end(kPanels), [this](const PanelRow& row) {
     const GameShow* panel = row.panel(*this);
     return row.covers == Covers::yes && panel && !panel->PointerOpen();
   });

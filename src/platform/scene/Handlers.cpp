@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/text/CharConv.h"
+
 namespace qv {
 namespace {
 
@@ -95,7 +97,7 @@ class CallParser {
       return true;
     }
     float real = 0;
-    if (auto [end, ec] = std::from_chars(first, last, real); ec == std::errc() && end == last) {
+    if (auto [end, ec] = qv::FromChars(first, last, real); ec == std::errc() && end == last) {
       out = real;
       return true;
     }

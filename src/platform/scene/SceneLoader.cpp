@@ -528,8 +528,9 @@ void SceneLoader::CopyInto(const GameObject& original, GameObject& copy) {
   copy.SetLocalRotation(original.localRotation());
   for (const auto& component : original.components()) {
     if (component->IsDestroyed()) continue;
-    const TypeInfo* type = types_->Find(typeid(*component));
-    std::unique_ptr<Component> twin = type ? type->Copy(*component) : nullptr;
+    const Component& source = *component;
+    const TypeInfo* type = types_->Find(typeid(source));
+    std::unique_ptr<Component> twin = type ? type->Copy(source) : nullptr;
     if (!twin) {
       log_->Error("SceneLoader.Copy: " + original.Path() + ": a " + (type ? type->name() : std::string("unregistered")) +
                   " component cannot be copied");

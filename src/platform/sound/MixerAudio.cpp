@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/sound/SoundFile.h"
+#include "platform/time/Beside.h"
 #include "platform/time/StartupTrace.h"
 
 namespace qv {
@@ -114,7 +115,7 @@ void MixerAudio::BeginMusic() {
     }
     track_.reset();  // nothing plays it now, and no reader writes it
     trackPath_ = music();
-    musicReader_ = std::thread([this, path = trackPath_] {
+    musicReader_ = RunBeside([this, path = trackPath_] {
       std::unique_ptr<Samples> track = Read(path);
       SDL_TLSCleanup();  // SDL's error text for a file that could not be read, kept per thread
       const DeviceLock lock(device_);

@@ -21,7 +21,8 @@ namespace qv {
 // before then is not heard. A sound is decoded the first time it plays and
 // kept (the music track until other music is asked for); the music, 16 s
 // long, is decoded on a thread of its own and starts once it is read, so
-// that no frame waits for it. When the audio device cannot be had, the game
+// that no frame waits for it (in the browser, which has no threads, the
+// frame that starts sound decodes it). When the audio device cannot be had, the game
 // plays on in silence after one error line; without the Ogg Vorbis decoder,
 // so do the Ogg sounds.
 class MixerAudio final : public Audio {

@@ -24,6 +24,10 @@ void Find(void* library, const char* name, Call& call, std::string& problem) {
 
 Loaded LoadOnce() {
   Loaded loaded;
+#ifdef __EMSCRIPTEN__
+  // The browser build links the decoder into the game: nothing to load.
+  loaded.calls = {&ov_fopen, &ov_info, &ov_pcm_total, &ov_read, &ov_clear};
+#else
   void* library = SDL_LoadObject(kLibraryFile);
   if (!library) {
     loaded.problem = SDL_GetError();
@@ -37,6 +41,7 @@ Loaded LoadOnce() {
   Find(library, "ov_read", v.Read, p);
   Find(library, "ov_clear", v.Clear, p);
   if (!p.empty()) SDL_UnloadObject(library);
+#endif
   return loaded;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/storage/SqlitePreferenceStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -163,7 +167,13 @@ void SqlitePreferenceStore::Save() {
   // On failure the batch stays open and visible, and the next Save() retries.
   if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     ReportError("saving");
+    return;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's files live in memory: a commit lasts once copied into the
+  // browser's own storage (web/page.js).
+  EM_ASM(Module.quorvexSyncFiles(););
+#endif
 }
 
 void SqlitePreferenceStore::ReportError(const char* what) const {

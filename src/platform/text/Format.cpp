@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/text/CharConv.h"
+
 namespace qv {
 namespace {
 
@@ -11,7 +13,7 @@ std::string Plain(const FormatArg& arg) {
   if (const auto* n = std::get_if<int64_t>(&arg)) return std::to_string(*n);
   if (const auto* text = std::get_if<std::string_view>(&arg)) return std::string(*text);
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(arg));
+  const auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, std::get<double>(arg));
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
