@@ -16,6 +16,7 @@ GameDriver::GameDriver(DriverOptions options) {
   engine.windowHeight = options.height;
   engine.language = options.language;
   engine.pinnedDate = options.date;
+  engine.ads = options.ads;
   engine.resourcesDir = options.resourcesDir;
   // Without a store on disk the device still wants a data folder for files.
   engine.memoryStore = !options.diskStore && options.dataDir.empty();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/math/Vec2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -47,6 +48,9 @@ struct DriverOptions {
   // std::nullopt reads the real clock.
   static constexpr qv::DateTime kDefaultDate{2026, 6, 15, 12, 0, 0};
   std::optional<qv::DateTime> date = kDefaultDate;
+  // How the simulated ad network answers, as --ads gives it; headless runs
+  // play every ad out at once.
+  qv::AdBehaviour ads = qv::AdBehaviour::Instant;
 };
 
 // Boots the real game headless, with a fixed step and a seed, and plays it:
