@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "app/LaunchPicture.h"
+#include "platform/ads/AdNetworkViews.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/StartupTrace.h"
 #include "platform/ui/Image.h"
@@ -39,6 +40,8 @@ bool GameApp::Boot(std::string_view scenePath) {
   ShowLaunchScreen();
   RegisterGame(types_, handlers_);
   const bool loaded = loader_->LoadScene(scenePath);
+  // What the ad network shows goes over the whole scene, made after it.
+  qv::AdNetworkViews::AddTo(*scene_);
   qv::StartupMark("scene-loaded");
   return loaded;
 }

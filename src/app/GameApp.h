@@ -22,8 +22,9 @@ class GameApp {
   explicit GameApp(const qv::EngineOptions& options);
   ~GameApp();
 
-  // Registers every component type and handler and loads the scene file;
-  // a window first shows the launch screen.
+  // Registers every component type and handler and loads the scene file,
+  // with the ad network's views over it; a window first shows the launch
+  // screen.
   bool Boot(std::string_view scenePath = "Scenes/Main");
 
   // Runs frames until the app quits or the frame budget is spent; a window

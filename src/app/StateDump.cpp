@@ -37,6 +37,7 @@ nlohmann::ordered_json StateDump::Build(const qv::Engine& engine, const qv::Scen
   AddPlayerData(out, scene);
   AddBoard(out, scene);
   AddPanels(out, scene);
+  AddAdShowing(out, engine);
   AddPrefs(out, engine);
   return out;
 }
@@ -92,6 +93,14 @@ void StateDump::AddPanels(nlohmann::ordered_json& out, const qv::Scene& scene) {
   out["panels"] = std::move(names);
   const LevelSelectPanel* levels = SceneManagerOrFresh<GameUIManager>(scene).m_levelSelectPanel.get();
   out["levelPage"] = levels && levels->UIState ? levels->m_CurIndex : -1;
+}
+
+void StateDump::AddAdShowing(nlohmann::ordered_json& out, const qv::Engine& engine) {
+  const qv::AdNetwork::Showing showing = engine.ads.showing();
+  out["adShowing"] = {{"banner", showing.banner},
+                      {"interstitial", showing.interstitial},
+                      {"video", showing.video},
+                      {"videoSecondsLeft", showing.videoSecondsLeft}};
 }
 
 void StateDump::AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const {

@@ -28,6 +28,7 @@ class StateDump {
   static void AddPlayerData(nlohmann::ordered_json& out, const qv::Scene& scene);
   static void AddBoard(nlohmann::ordered_json& out, const qv::Scene& scene);
   static void AddPanels(nlohmann::ordered_json& out, const qv::Scene& scene);
+  static void AddAdShowing(nlohmann::ordered_json& out, const qv::Engine& engine);
   void AddPrefs(nlohmann::ordered_json& out, const qv::Engine& engine) const;
 
   std::vector<PrefAssignment> prefs_;

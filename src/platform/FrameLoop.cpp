@@ -70,7 +70,8 @@ void FrameLoop::Step() {
   // What the host and the ad network report arrives between frames.
   engine_->host.Deliver();
   engine_->ads.Update(engine_->clock.time());
-  pointerEvents_.Step(*scene_, engine_->input);
+  // A press the ad network's views (a pointer sink) took is theirs alone.
+  if (pointerEvents_.Step(*scene_, engine_->input)) engine_->input.Withhold();
   scene_->RunFrameCalls();
   engine_->routines.Update();
   engine_->tweens().Update(engine_->clock.deltaTime());

@@ -9,8 +9,10 @@ namespace qv {
 
 // One frame of the game:
 //   1. events: pointer, window, app pause / resume / focus / quit;
-//   2. the steps the elapsed time needs, each of 1/60 s: widget events, the
-//      components' per-frame calls, due routines, tweens, deferred destroys;
+//   2. the steps the elapsed time needs, each of 1/60 s: the host's and the
+//      ad network's reports, widget events (a press a pointer sink takes is
+//      withheld from the rest of the step), the components' per-frame calls,
+//      due routines, tweens, deferred destroys;
 //   3. drawing: a window shows a new frame only when something drawn changed
 //      (Renderer::RenderWhenChanged) or an event asks for one; headless runs
 //      draw only when a capture is wanted;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/ButtonSound.h"
+#include "platform/ads/AdNetworkViews.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/sound/Audio.h"
@@ -51,7 +52,11 @@ TEST(SceneSoundsTest, EveryButtonOfTheSceneAndOfEveryTemplateClicks) {
   std::vector<qv::Button*> buttons;
   driver.scene().root().GetComponentsInChildren(buttons, true);
   ASSERT_FALSE(buttons.empty());
+  // The ad network's buttons are the ad's, not the game's: they make no game sound.
+  const qv::GameObject* ads = driver.Find(qv::AdNetworkViews::kObjectName);
+  ASSERT_NE(ads, nullptr);
   for (const qv::Button* button : buttons) {
+    if (button->gameObject().IsDescendantOf(*ads)) continue;
     EXPECT_NE(button->gameObject().GetComponent<ButtonSound>(), nullptr)
         << button->gameObject().Path() << " has no click sound";
   }

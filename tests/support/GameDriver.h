@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/math/Vec2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/time/Clock.h"
 
 namespace qv {
 namespace {
@@ -20,8 +22,19 @@ constexpr std::array<std::pair<AdBehaviour, const char*>, 6> kBehaviourNames = {
 
 // A late video reports its reward after the game's overlay has given up (21 s).
 constexpr double kLateRewardSeconds = 25;
+// Game times within this of each other are the same step's.
+constexpr double kSameStep = 1e-9;
 
 using Event = std::function<void()> AdNetworkEvents::*;
+
+// Delivers one of the reports without arguments, through a copy of its
+// handler: the handler may hand the network new events while it runs.
+std::function<void(AdNetworkEvents&)> Calling(Event event) {
+  return [event](AdNetworkEvents& to) {
+    const std::function<void()> handler = to.*event;
+    if (handler) handler();
+  };
+}
 
 }  // namespace
 
@@ -48,22 +61,25 @@ struct AdNetwork::State {
 
   Log* log = nullptr;
   AdBehaviour behaviour = AdBehaviour::Instant;
-  float videoSeconds = 15;
+  double videoSeconds = 15;  // whole steps
   AdNetworkEvents events;
   std::optional<AdConfiguration> configuration;
   bool childDirected = false;
+  bool bannerUp = false;     // reported shown, and neither closed nor hidden since
   Showing showing;
-  bool videoPaid = false;  // the showing video has reported its reward
-  double now = 0;          // the game time of the last Update
+  double videoPaidAt = 0;    // the game time the showing video reports its reward
+  bool videoPaid = false;    // the showing video has reported its reward
+  double now = 0;            // the game time of the last Update
   std::vector<Report> reports;
 
-  void Schedule(Event event, double delay = 0) {
-    reports.push_back({now + delay, [event](AdNetworkEvents& to) {
-                         if (to.*event) (to.*event)();
-                       }});
-  }
-  // Whether banners and interstitials are there to show.
+  // Reports due at the same step arrive in the order they were made.
+  void At(double due, std::function<void(AdNetworkEvents&)> deliver) { reports.push_back({due, std::move(deliver)}); }
+  // A report `after` seconds from the last step: by default at the next one.
+  void Schedule(Event event, double after = Clock::kStepSeconds) { At(now + after, Calling(event)); }
+  // Whether banners and interstitials are there at all, and whether they and
+  // videos are on the screen (Fill) rather than played out at once.
   bool Fills() const { return behaviour != AdBehaviour::NoFill && behaviour != AdBehaviour::Fail; }
+  bool Shows() const { return behaviour == AdBehaviour::Fill; }
 };
 
 AdNetwork::AdNetwork(Log& log, AdBehaviour behaviour) : state_(std::make_unique<State>()) {
@@ -74,16 +90,21 @@ AdNetwork::AdNetwork(Log& log, AdBehaviour behaviour) : state_(std::make_unique<
 AdNetwork::~AdNetwork() = default;
 
 AdBehaviour AdNetwork::behaviour() const { return state_->behaviour; }
-void AdNetwork::SetVideoSeconds(float seconds) { state_->videoSeconds = std::max(seconds, 0.0f); }
+
+void AdNetwork::SetVideoSeconds(float seconds) {
+  state_->videoSeconds = std::ceil(std::max(seconds, 0.0f) / Clock::kStepSeconds - kSameStep) * Clock::kStepSeconds;
+}
+
 void AdNetwork::SetEvents(AdNetworkEvents events) { state_->events = std::move(events); }
 
 void AdNetwork::Initialize(int zone) {
   State& s = *state_;
   s.log->Info("AdNetwork.Initialize zone " + std::to_string(zone) + ", simulated: " + AdBehaviourName(s.behaviour));
   const bool ok = s.behaviour != AdBehaviour::Fail;
-  s.reports.push_back({s.now, [ok](AdNetworkEvents& to) {
-                         if (to.initFinished) to.initFinished(ok, ok ? "" : "the simulated network is set to fail");
-                       }});
+  s.At(s.now + Clock::kStepSeconds, [ok](AdNetworkEvents& to) {
+    const auto handler = to.initFinished;  // a copy, as Calling's
+    if (handler) handler(ok, ok ? "" : "the simulated network is set to fail");
+  });
 }
 
 void AdNetwork::Configure(const AdConfiguration& configuration) { state_->configuration = configuration; }
@@ -95,17 +116,27 @@ void AdNetwork::SetChildDirected(bool childDirected) {
 
 void AdNetwork::ShowBanner(std::string_view placementId) {
   State& s = *state_;
-  if (!s.Fills() || s.showing.banner) return;
+  if (!s.Fills() || s.bannerUp) return;
   s.log->Info("AdNetwork.ShowBanner " + std::string(placementId));
-  s.showing.banner = true;
+  s.bannerUp = true;
+  s.showing.banner = s.Shows();
   s.Schedule(&AdNetworkEvents::bannerShown);
 }
 
-void AdNetwork::HideBanner() { state_->showing.banner = false; }
+// The game's own wish, as the ads switch turned off: the banner goes without
+// a report (a removal report would let the game show it again).
+void AdNetwork::HideBanner() {
+  State& s = *state_;
+  if (!s.bannerUp) return;
+  s.log->Info("AdNetwork.HideBanner");
+  s.bannerUp = false;
+  s.showing.banner = false;
+}
 
 void AdNetwork::CloseBanner() {
   State& s = *state_;
   if (!s.showing.banner) return;
+  s.bannerUp = false;
   s.showing.banner = false;
   s.Schedule(&AdNetworkEvents::bannerRemoved);
 }
@@ -115,11 +146,11 @@ void AdNetwork::ShowInterstitial(std::string_view placementId) {
   if (!s.Fills() || s.showing.interstitial) return;
   s.log->Info("AdNetwork.ShowInterstitial " + std::string(placementId));
   s.Schedule(&AdNetworkEvents::interstitialShown);
-  if (s.behaviour == AdBehaviour::Instant) {
+  if (s.Shows()) {
+    s.showing.interstitial = true;
+  } else {
     s.Schedule(&AdNetworkEvents::interstitialClosed);
-    return;
   }
-  s.showing.interstitial = true;
 }
 
 void AdNetwork::CloseInterstitial() {
@@ -139,7 +170,8 @@ void AdNetwork::ShowRewardedVideo(std::string_view customId) {
   switch (s.behaviour) {
     case AdBehaviour::Fill:
       s.showing.video = true;
-      s.showing.videoSecondsLeft = s.videoSeconds;
+      s.showing.videoSecondsLeft = static_cast<float>(s.videoSeconds);
+      s.videoPaidAt = s.now + s.videoSeconds;
       s.videoPaid = false;
       s.Schedule(&AdNetworkEvents::rewardOpened);
       break;
@@ -170,26 +202,26 @@ void AdNetwork::CloseVideo() {
   s.showing.videoSecondsLeft = 0;
   s.Schedule(&AdNetworkEvents::rewardClosed);
   // Skipped before its end: the network says so a step after the close.
-  if (!s.videoPaid) s.Schedule(&AdNetworkEvents::rewardAbandoned, 1.0 / 60.0);
+  if (!s.videoPaid) s.Schedule(&AdNetworkEvents::rewardAbandoned, 2 * Clock::kStepSeconds);
 }
 
 void AdNetwork::Update(double now) {
   State& s = *state_;
-  const double step = now - s.now;
   s.now = now;
   if (s.showing.video && !s.videoPaid) {
-    s.showing.videoSecondsLeft = std::max(0.0f, s.showing.videoSecondsLeft - static_cast<float>(step));
-    if (s.showing.videoSecondsLeft <= 0) {
+    s.showing.videoSecondsLeft = static_cast<float>(std::max(0.0, s.videoPaidAt - now));
+    if (now >= s.videoPaidAt - kSameStep) {
       s.videoPaid = true;
-      s.Schedule(&AdNetworkEvents::rewardGiven);
+      s.showing.videoSecondsLeft = 0;
+      // Reported with this step's other reports, ahead of a close it allows.
+      s.At(now, Calling(&AdNetworkEvents::rewardGiven));
     }
   }
   if (s.reports.empty()) return;
   // What a report causes is reported at a later step, never inside this one.
-  std::vector<State::Report> due;
   auto late = std::stable_partition(s.reports.begin(), s.reports.end(),
-                                    [now](const State::Report& r) { return r.due <= now + 1e-9; });
-  due.assign(std::make_move_iterator(s.reports.begin()), std::make_move_iterator(late));
+                                    [now](const State::Report& r) { return r.due <= now + kSameStep; });
+  std::vector<State::Report> due(std::make_move_iterator(s.reports.begin()), std::make_move_iterator(late));
   s.reports.erase(s.reports.begin(), late);
   for (State::Report& report : due) report.deliver(s.events);
 }

@@ -15,11 +15,14 @@ class Input {
   void PointerMove(Vec2 screen) { position_ = screen; }
   void PointerUp(Vec2 screen);
   // Called by the loop after each step: this frame's edges are spent.
-  void EndStep() { pressedThisFrame_ = releasedThisFrame_ = false; }
+  void EndStep() { pressedThisFrame_ = releasedThisFrame_ = withheld_ = false; }
+  // For the rest of this step the pointer reads as neither pressed, held nor
+  // released: the widgets of a PointerSink have taken it.
+  void Withhold() { withheld_ = true; }
 
-  bool GetPointerDown() const { return pressedThisFrame_; }
-  bool GetPointer() const { return held_; }
-  bool GetPointerUp() const { return releasedThisFrame_; }
+  bool GetPointerDown() const { return pressedThisFrame_ && !withheld_; }
+  bool GetPointer() const { return held_ && !withheld_; }
+  bool GetPointerUp() const { return releasedThisFrame_ && !withheld_; }
   Vec2 pointerPosition() const { return position_; }
   Vec2 screenSize() const { return screenSize_; }
   // The pointer as a fraction of the screen, (0,0) bottom-left, (1,1) top-right.
@@ -36,6 +39,7 @@ class Input {
   bool held_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
+  bool withheld_ = false;
   bool multiTouch_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerGate.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/PointerSink.h"
 #include "platform/ui/Raycast.h"
 
 namespace qv {
@@ -24,15 +25,18 @@ Button* ButtonAt(Scene& scene, Vec2 world) { return NearestAbove<Button>(Raycast
 
 PointerHandler* PointerEvents::handler() const { return dynamic_cast<PointerHandler*>(handler_.get()); }
 
-void PointerEvents::Step(Scene& scene, const Input& input) {
+bool PointerEvents::Step(Scene& scene, const Input& input) {
   const Vec2 world = CanvasMapping(input.screenSize()).ScreenToDesign(input.pointerPosition());
   if (input.GetPointerDown()) Press(scene, world);
+  const bool sunk = sunk_;
   if (input.GetPointer()) Move(world);
   if (input.GetPointerUp()) Release(scene, world);
+  return sunk;
 }
 
 void PointerEvents::Press(Scene& scene, Vec2 world) {
   GameObject* hit = RaycastTopmost(scene.root(), world);
+  sunk_ = hit && PointerSink::At(*hit);
   Button* button = NearestAbove<Button>(hit);
   pressedButton_ = button && button->IsInteractable() ? button : nullptr;
   // The nearest handler owns the press, even when it does not take it now.
@@ -65,6 +69,7 @@ void PointerEvents::Release(Scene& scene, Vec2 world) {
   pressedButton_ = nullptr;
   handler_ = nullptr;
   dragging_ = false;
+  sunk_ = false;
 }
 
 }  // namespace qv

@@ -22,7 +22,10 @@ class PointerEvents {
   // How far, in design units, the pointer moves before a press becomes a drag.
   static constexpr float kDragThreshold = 10;
 
-  void Step(Scene& scene, const Input& input);
+  // True when this step's pointer belongs to a PointerSink: its press landed
+  // on one, and this step is that press's, one while it is held, or its
+  // release. The loop then withholds the pointer from the rest of the step.
+  bool Step(Scene& scene, const Input& input);
 
  private:
   PointerHandler* handler() const;
@@ -34,6 +37,7 @@ class PointerEvents {
   Ref<Component> handler_;
   Vec2 pressWorld_;
   bool dragging_ = false;
+  bool sunk_ = false;  // the held press landed on a PointerSink
 };
 
 }  // namespace qv

@@ -52,6 +52,7 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--size", "100"}, "bad value for --size: 100"},
       {{"--size", "0x100"}, "bad value for --size: 0x100"},
       {{"--redraw", "sometimes"}, "bad value for --redraw: sometimes"},
+      {{"--ads", "Fill"}, "bad value for --ads: Fill"},
       {{"--fly"}, "unknown flag: --fly"},
       {{"--script", "play.txt"}, "--script needs --headless"},
       {{"--headless", "--script", "play.txt", "--frames", "10"},
@@ -168,6 +169,25 @@ TEST(FlagsTest, TheUsageSaysHowAPinnedDateReadsTheZone) {
   EXPECT_NE(usage.find("--date YYYY-MM-DDTHH:MM:SS"), std::string::npos);
   EXPECT_NE(usage.find("advancing with game time"), std::string::npos);
   EXPECT_NE(usage.find("both local time and UTC (zone offset 0)"), std::string::npos);
+}
+
+TEST(FlagsTest, TheAdNetworkShowsItsAdsInAWindowAndPlaysThemOutHeadlessUnlessTold) {
+  struct Row {
+    std::vector<std::string> args;
+    qv::AdBehaviour ads;
+  };
+  const Row rows[] = {
+      {{}, qv::AdBehaviour::Fill},
+      {{"--headless"}, qv::AdBehaviour::Instant},
+      {{"--headless", "--ads", "fill"}, qv::AdBehaviour::Fill},
+      {{"--ads", "never"}, qv::AdBehaviour::Never},
+  };
+  for (const Row& row : rows) {
+    std::string error;
+    const auto flags = Flags::Parse(row.args, error);
+    ASSERT_TRUE(flags) << error;
+    EXPECT_EQ(flags->ToEngineOptions().ads, row.ads) << qv::AdBehaviourName(row.ads);
+  }
 }
 
 TEST(FlagsTest, DefaultsSuitAPlayer) {
