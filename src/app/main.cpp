@@ -12,6 +12,8 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "platform/device/QuitRequest.h"
+#include "platform/device/X11Exits.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/StartupTrace.h"
 
@@ -38,8 +40,16 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A SIGTERM, the window destroyed from outside or the X server gone quit
+  // the game as closing its window does: saving first.
+  qv::InstallQuitSignals();
+  qv::InstallX11Exits();
   const qv::EngineOptions options = flags->ToEngineOptions();
   GameApp app(options);
+  qv::SetLastWords(&app.engine().log, [&app] { app.loop().Quit(); });
+  struct LastWordsCleared {
+    ~LastWordsCleared() { qv::SetLastWords(nullptr, {}); }
+  } lastWordsCleared;  // before the app goes
   app.engine().log.Info("seed " + std::to_string(options.seed));
   if (options.pinnedDate) {
     const qv::DateTime& d = *options.pinnedDate;
