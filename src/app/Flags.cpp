@@ -87,6 +87,8 @@ const char* Flags::Usage() {
          "                        dates) to that moment, advancing with game time, not real\n"
          "                        time; the moment is both local time and UTC (zone offset 0),\n"
          "                        whatever the machine's zone, so a run repeats exactly\n"
+         "  --trace-saves         log each commit of the preference store with a digest of what\n"
+         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n"
          "  --help                this text\n";
 }
 
@@ -138,6 +140,8 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       flags.help = true;
     } else if (arg == "--headless") {
       flags.headless = true;
+    } else if (arg == "--trace-saves") {
+      flags.traceSaves = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -177,5 +181,6 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.windowHeight = height;
   options.redrawEveryFrame = redrawEveryFrame;
   options.pinnedDate = date;
+  options.traceSaves = traceSaves;
   return options;
 }

@@ -28,6 +28,7 @@ struct Flags {
   std::optional<int> start;               // developer start: the mode of a game begun after loading
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
   std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
+  bool traceSaves = false;                // log every commit of the preference store with a digest
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

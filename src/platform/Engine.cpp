@@ -88,6 +88,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), options_(op
     for (const LogLine& line : fileLog.Captured()) log.Write(line.level, line.text);
     StartupMark("store-open");
   }
+  if (options.traceSaves) prefs_->TraceCommits(&log);
 }
 
 Engine::~Engine() {

@@ -33,13 +33,22 @@ TEST_F(GameDataEconomyTest, UnlockSkinSpendsTheCataloguePriceOnlyWhenAffordable)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    data_->Clear();  // each case on a fresh installation: a purchase is stored at once
     data_->Init();
     data_->m_Money = c.money;
     TakeErrors();
+    const int commits = store_.commits();
     EXPECT_EQ(data_->UnlockSkin(c.type, c.price), c.unlocked);
     EXPECT_EQ(data_->m_Money, c.moneyAfter);
     EXPECT_EQ(data_->SkinState(c.type), c.unlocked || c.type == SkinType::Wooden);
     EXPECT_EQ(static_cast<int>(TakeErrors().size()), c.errors);
+    // A purchase lands at once, the skin and the coins it cost in one batch;
+    // a refused one stores nothing.
+    EXPECT_EQ(store_.commits(), commits + (c.unlocked ? 1 : 0));
+    if (c.unlocked) {
+      EXPECT_EQ(store_.Committed<std::int32_t>("MONEY"), c.moneyAfter);
+      EXPECT_EQ(store_.Committed<std::string>("UNLOCKSKIN"), ":11:1");
+    }
   }
 }
 
