@@ -196,6 +196,10 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void SelectLevel(int num);
   void ComingNextLevel();
   void UnlockNextLevel();
+  // The locked level mode bought for LevelModeUnlockMoney coins: false, and
+  // nothing spent, when it is open already or the coins fall short. Stored at
+  // once, the mode with the coins left.
+  bool BuyLevelMode();
   // Hands the level GameLevelManger prepared to the board data. Returns what
   // SetDownSpeed returned for the level's speed (nothing when it did not run).
   [[nodiscard]] std::optional<bool> InitCurLevelData();

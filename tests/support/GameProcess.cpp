@@ -63,12 +63,13 @@ bool GameProcess::ReadUntil(Clock::time_point until) {
   }
 }
 
-bool GameProcess::WaitForLine(std::string_view text, Clock::duration timeout) {
+bool GameProcess::WaitForLine(std::string_view text, Clock::duration timeout, int count) {
   const auto until = Clock::now() + timeout;
   size_t seen = 0;
+  int found = 0;
   for (;;) {
     for (; seen < lines_.size(); ++seen) {
-      if (lines_[seen].find(text) != std::string::npos) return true;
+      if (lines_[seen].find(text) != std::string::npos && ++found == count) return true;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
     if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;

@@ -26,9 +26,9 @@ class GameProcess {
   // Reads the lines that come until `until`; false once the log has closed
   // (the process ended).
   bool ReadUntil(Clock::time_point until);
-  // Reads until a line holding `text` has come; false when none came in time
-  // or the log closed first.
-  bool WaitForLine(std::string_view text, Clock::duration timeout);
+  // Reads until the count-th line holding `text` has come; false when it did
+  // not come in time or the log closed first.
+  bool WaitForLine(std::string_view text, Clock::duration timeout, int count = 1);
   void Signal(int signal) const;
   // Reads what is left and waits for the end; the wait status (waitpid).
   int Wait();

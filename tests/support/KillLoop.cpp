@@ -3,10 +3,12 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <algorithm>
+#include <chrono>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,7 @@ struct FoundSave {
   int bricks = 0;
   bool passedTheAgeGate = false;  // the first launch's grant has landed
   std::set<std::string> owned;
+  int bought = 0;        // owned skins that cost coins
   int wealth = 0;        // the coins and what they bought: only earning makes it grow
   std::string problem;   // what does not hold together, if anything
 };
@@ -72,7 +75,9 @@ FoundSave ReadSave(const std::filesystem::path& file, const std::map<std::string
     const std::string name(SkinTypeName(type));
     save.owned.insert(name);
     const auto price = prices.find(name);
-    if (price != prices.end()) save.wealth += price->second;
+    if (price == prices.end() || price->second <= 0) continue;
+    save.wealth += price->second;
+    ++save.bought;
   }
   // The board: as many bricks in the columns as the count says, or none at all.
   int inColumns = 0;
@@ -119,6 +124,20 @@ std::string Tail(const std::vector<std::string>& lines) {
   std::string tail;
   for (size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) tail += "\n  " + lines[i];
   return tail;
+}
+
+// A launch of the loop's script on the installation; the first launches of
+// an installation, until the age gate's key has landed, bring the grant.
+std::vector<std::string> LaunchArguments(std::uint32_t seed, const std::filesystem::path& dataDir,
+                                         const std::filesystem::path& script, bool grants) {
+  std::vector<std::string> args = {"--headless", "--trace-saves", "--seed", std::to_string(seed), "--date", kDate,
+                                   "--data-dir", dataDir.string(), "--script", script.string()};
+  if (!grants) return args;
+  for (const std::string& pref : {std::string("userID=i:1"), std::string("COURSE=i:1"), "MONEY=i:" + std::to_string(kGrantedCoins)}) {
+    args.push_back("--pref");
+    args.push_back(pref);
+  }
+  return args;
 }
 
 }  // namespace
@@ -171,7 +190,9 @@ KillLoopResult RunKillLoop(const KillLoopOptions& options) {
   const std::filesystem::path script = options.folder / "loop.txt";
   WriteBytes(script, KillLoopScript());
   std::mt19937 random(options.seed);
-  GameProcess::Clock::duration runTime{};  // how long a launch that is not killed runs
+  // What a launch that is not killed does: how long it runs, how many saves.
+  GameProcess::Clock::duration runTime{};
+  int savesInARun = 0;
 
   int install = 0;
   while (result.kills < options.kills && result.finding.empty()) {
@@ -181,35 +202,31 @@ KillLoopResult RunKillLoop(const KillLoopOptions& options) {
     FoundSave last = ReadSave(file, prices);  // an empty store
     const int killsThen = result.kills;
     while (result.kills - killsThen < options.killsPerInstall && result.kills < options.kills && result.finding.empty()) {
-      std::vector<std::string> args = {"--headless", "--trace-saves", "--seed", std::to_string(options.seed + result.launches),
-                                       "--date", kDate, "--data-dir", dataDir.string(), "--script", script.string()};
       const bool grants = !last.passedTheAgeGate;
-      if (grants) {
-        for (const std::string& pref : {std::string("userID=i:1"), std::string("COURSE=i:1"), "MONEY=i:" + std::to_string(kGrantedCoins)}) {
-          args.push_back("--pref");
-          args.push_back(pref);
-        }
-      }
       ++result.launches;
       const auto start = GameProcess::Clock::now();
-      GameProcess game(args);
+      GameProcess game(LaunchArguments(options.seed + result.launches, dataDir, script, grants));
       if (!game.started()) {
         result.finding = "the game could not be started";
         break;
       }
       // The first launch runs to its end and tells how long a launch runs;
-      // the others are killed at a moment drawn from that span.
+      // the others are killed at a moment drawn from that span, or, one in
+      // three, as soon as the log says a save drawn from the run's begins,
+      // so that kills meet commits, which take a few microseconds each.
       const bool measuring = runTime == GameProcess::Clock::duration{};
       bool killed = false;
       if (!measuring) {
+        const bool atASave = std::bernoulli_distribution(1.0 / 3)(random) && savesInARun > 0;
         std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
-        if (game.ReadUntil(start + std::chrono::microseconds(moment(random)))) {
+        const bool running = atASave ? game.WaitForLine("prefs: saving", runTime, std::uniform_int_distribution<int>(1, savesInARun)(random))
+                                     : game.ReadUntil(start + std::chrono::microseconds(moment(random)));
+        if (running) {
           game.Signal(SIGKILL);
           killed = true;
         }
       }
       const int status = game.Wait();
-      if (measuring) runTime = GameProcess::Clock::now() - start;
       const bool endedByTheKill = killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
       if (!endedByTheKill && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         result.finding = "launch " + std::to_string(result.launches) + " ended with status " + std::to_string(status) + Tail(game.lines());
@@ -220,12 +237,16 @@ KillLoopResult RunKillLoop(const KillLoopOptions& options) {
         if (line.starts_with("[error]")) result.finding = "launch " + std::to_string(result.launches) + " logged " + line;
       }
       const SaveTrace trace = SaveTrace::Read(game.lines());
+      if (measuring) {
+        runTime = GameProcess::Clock::now() - start;
+        savesInARun = static_cast<int>(trace.saved.size());
+      }
       result.commits += static_cast<int>(trace.saved.size());
       if (endedByTheKill && !trace.saved.empty()) ++result.killsAfterASave;
 
       const FoundSave found = ReadSave(file, prices);
       const KillVerdict verdict = Judge(trace, last.digest, found.digest);
-      if (verdict == KillVerdict::InFlight) ++result.killsInFlight;
+      if (endedByTheKill && !trace.inFlight.empty()) ++result.killsInFlight;
       std::string fault;
       if (verdict == KillVerdict::LostSave || verdict == KillVerdict::Mix) fault = std::string("the file holds ") + VerdictName(verdict);
       if (fault.empty()) fault = found.problem;
@@ -237,7 +258,7 @@ KillLoopResult RunKillLoop(const KillLoopOptions& options) {
                          "; found " + Describe(found) + "; before " + Describe(last) + Tail(game.lines());
       }
       if (found.bricks > 0 && endedByTheKill) ++result.killsWithABoard;
-      result.skinsBought += static_cast<int>(found.owned.size()) - static_cast<int>(last.owned.size());
+      result.skinsBought += found.bought - last.bought;
       last = found;
     }
   }

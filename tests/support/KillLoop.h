@@ -30,7 +30,7 @@ struct KillLoopResult {
   int launches = 0;
   int commits = 0;            // saves that landed, in all launches
   int killsAfterASave = 0;    // kills that came after the launch had saved
-  int killsInFlight = 0;      // kills that met a save, which then landed whole
+  int killsInFlight = 0;      // kills that met a save: its start logged, its landing not
   int killsWithABoard = 0;    // kills after which a board waited for the pop-up
   int skinsBought = 0;        // purchases found on file
   std::string finding;        // empty, or the first fault found, with the seed and the log's tail
