@@ -2,6 +2,9 @@
 // relaunch finds one whole save. 200 kills in four shards that ctest runs
 // side by side; QUORVEX_KILLS sets the total (scripts/soak runs 2,000) and
 // QUORVEX_KILL_SEED the seed, so a check from outside can run other seeds.
+// The sanitizer build's game runs several times slower and takes 48: its
+// worth is what the sanitizers catch on the save paths, and the leak check
+// of every launch that ends on its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +17,11 @@
 namespace {
 
 constexpr int kShards = 4;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKills = 48;
+#else
+constexpr int kKills = 200;
+#endif
 
 int EnvNumber(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -23,7 +31,7 @@ int EnvNumber(const char* name, int fallback) {
 class GameKillTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameKillTest, EveryRelaunchFindsOneWholeSave) {
-  const int kills = EnvNumber("QUORVEX_KILLS", 200) / kShards;
+  const int kills = EnvNumber("QUORVEX_KILLS", kKills) / kShards;
   const auto seed = static_cast<std::uint32_t>(EnvNumber("QUORVEX_KILL_SEED", 20260615) + 1000 * GetParam());
   qv::test::TempFolder folder;
   const qv::test::KillLoopResult result = qv::test::RunKillLoop({.folder = folder.path(), .kills = kills, .seed = seed});

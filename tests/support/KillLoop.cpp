@@ -142,6 +142,8 @@ std::vector<std::string> LaunchArguments(std::uint32_t seed, const std::filesyst
 
 }  // namespace
 
+// Later: a video paid (the coin page's, the game over's doubling) joins the
+// rounds once the simulated ad SDK pays; its coins count as earned then.
 std::string KillLoopScript() {
   std::string script =
       "# The loading bar; then the unfinished game goes on, or home starts one.\n"
