@@ -91,6 +91,8 @@ const char* Flags::Usage() {
          "                        ads show, a video can be skipped), nofill, fail, instant\n"
          "                        (the headless default: every ad plays out at once), late\n"
          "                        (a video pays after 25 s) or never (a video never reports)\n"
+         "  --trace-saves         log each commit of the preference store with a digest of what\n"
+         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n"
          "  --help                this text\n";
 }
 
@@ -147,6 +149,8 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       flags.help = true;
     } else if (arg == "--headless") {
       flags.headless = true;
+    } else if (arg == "--trace-saves") {
+      flags.traceSaves = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -187,5 +191,6 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.redrawEveryFrame = redrawEveryFrame;
   options.pinnedDate = date;
   options.ads = ads ? *ads : headless ? qv::AdBehaviour::Instant : qv::AdBehaviour::Fill;
+  options.traceSaves = traceSaves;
   return options;
 }

@@ -29,6 +29,7 @@ struct Flags {
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
   std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
   std::optional<qv::AdBehaviour> ads;     // the simulated ad network; default by window or headless
+  bool traceSaves = false;                // log every commit of the preference store with a digest
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

@@ -111,14 +111,14 @@ std::optional<ScriptCommand> ParseCommand(std::string_view body, std::string& re
     command.kind = ScriptCommand::Kind::Next;
     return command;
   }
-  if (name == "click") {
+  if (name == "click" || name == "tryclick") {
     // Objects come and go as the game runs: the path is looked up when the line runs.
     if (args != 1) {
-      reason = "click needs one object path, such as Canvas/Panels/Home/Play";
+      reason = std::string(name) + " needs one object path, such as Canvas/Panels/Home/Play";
       return std::nullopt;
     }
     command.object = std::string(words[1]);
-    command.kind = ScriptCommand::Kind::Click;
+    command.kind = name == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::TryClick;
     return command;
   }
   if (name == "settle") return plain(ScriptCommand::Kind::Settle);

@@ -11,7 +11,7 @@
 
 // One line of a headless runner script, read and checked.
 struct ScriptCommand {
-  enum class Kind { Frames, Press, Move, Release, Tap, Click, Shoot, Settle, Next, Call, Dump, Quit, Background, Foreground, Host };
+  enum class Kind { Frames, Press, Move, Release, Tap, Click, TryClick, Shoot, Settle, Next, Call, Dump, Quit, Background, Foreground, Host };
 
   Kind kind = Kind::Frames;
   int line = 0;          // 1-based, for messages
@@ -20,7 +20,7 @@ struct ScriptCommand {
   qv::Vec2 viewport;     // Press, Move, Tap: fractions of the screen, (0,0) bottom-left
   int number = 0;        // Shoot: the column 0..4; Next: the block value
   std::string call;      // Call: "Class.Method(args)" as written
-  std::string object;    // Click: the scene object's path, checked when the line runs
+  std::string object;    // Click, TryClick: the scene object's path, checked when the line runs
   std::string method;    // Host: the message's method
   std::string message;   // Host: the message's text (may be empty)
 };

@@ -122,6 +122,12 @@ bool ScriptRunner::Execute(const ScriptCommand& command, std::string& why) {
       return PressAndRelease(input.ViewportToScreen(command.viewport));
     case ScriptCommand::Kind::Click:
       return Click(command.object, why);
+    case ScriptCommand::Kind::TryClick:
+      // An object not there to click is passed over; a quit still ends the run.
+      if (Click(command.object, why)) return true;
+      if (why.empty()) return false;
+      why.clear();
+      return true;
     case ScriptCommand::Kind::Shoot:
       return Shoot(command.number);
     case ScriptCommand::Kind::Settle:

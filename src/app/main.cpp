@@ -13,6 +13,8 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "platform/device/QuitRequest.h"
+#include "platform/device/X11Exits.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/StartupTrace.h"
 #ifdef __EMSCRIPTEN__
@@ -42,9 +44,17 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A SIGTERM, the window destroyed from outside or the X server gone quit
+  // the game as closing its window does: saving first.
+  qv::InstallQuitSignals();
+  qv::InstallX11Exits();
   const qv::EngineOptions options = flags->ToEngineOptions();
   auto owned = std::make_unique<GameApp>(options);  // handed to the page in the browser build
   GameApp& app = *owned;
+  qv::SetLastWords(&app.engine().log, [&app] { app.loop().Quit(); });
+  struct LastWordsCleared {
+    ~LastWordsCleared() { qv::SetLastWords(nullptr, {}); }
+  } lastWordsCleared;  // before the app goes
   app.engine().log.Info("seed " + std::to_string(options.seed));
   if (options.pinnedDate) {
     const qv::DateTime& d = *options.pinnedDate;

@@ -50,6 +50,10 @@ BoardSnapshot GamePlayManager::Snapshot() const {
   return snapshot;
 }
 
+void GamePlayManager::SaveSettledBoard() const {
+  GameDataManager::Instance()->SaveSettledBoard(m_Score, m_ContinueGame, Snapshot());
+}
+
 void GamePlayManager::Show() {
   if (qv::GameObject* content = m_Content.get()) content->SetActive(true);
 }

@@ -181,6 +181,9 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   // down (columns the board has, empty ones too), the merge counters, the
   // creep and the game time.
   BoardSnapshot Snapshot() const;
+  // Saves the board that settled after a shot as the unfinished game (one
+  // batch of the preference store), so a crash loses at most the next shot.
+  void SaveSettledBoard() const;
   // The mission value: the number its picture is named by; -1 when not a number.
   int GetMissionNum() const;
   // How many bricks on the board have the value num.

@@ -94,6 +94,7 @@ void GamePlayManager::Check() {
       GiveMoney();
       m_State = GameState::Handle;
       openAchievement(result.m_Num);
+      SaveSettledBoard();
       break;
     case MergePassResult::Outcome::Merges:
       // The milestone waits for the end of the chain, so no merge stands

@@ -86,6 +86,12 @@ bool GameDataManager::UnlockSkin(SkinType type, int price) {
   }
   if (!SpendMoney(price)) return false;
   state->second = true;
+  // The skin and the coins it cost land in one batch, at once: a kill before
+  // the next save must neither take the skin back nor give the coins back.
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.SetInt(StoredKeys::C_MONEY, m_Money);
+  prefs.SetString(StoredKeys::C_UNLOCKSKIN, OwnedSkinsText());
+  prefs.Save();
   return true;
 }
 

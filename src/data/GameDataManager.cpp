@@ -191,6 +191,16 @@ void GameDataManager::LoadSnapshot() {
 }
 
 void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGame, const BoardSnapshot& board) {
+  WriteSave(score, state, continueGame, board);
+  Prefs().Save();
+}
+
+void GameDataManager::SaveSettledBoard(int score, bool continueGame, const BoardSnapshot& board) {
+  WriteSave(score, kKeepGame, continueGame, board);
+  Prefs().SaveWithoutSync();
+}
+
+void GameDataManager::WriteSave(int score, int state, bool continueGame, const BoardSnapshot& board) {
   qv::PreferenceStore& prefs = Prefs();
   m_BoolContineGame = continueGame ? 1 : 0;
   if (state != kKeepGame) {
@@ -217,7 +227,6 @@ void GameDataManager::SaveDataForGameOver(int score, int state, bool continueGam
     ClearBoardSnapshot();
   }
   prefs.SetInt(C_LEVELCOURSESTEP, m_LevelCourseStep);
-  prefs.Save();
 }
 
 void GameDataManager::WriteCounters() const {
@@ -248,13 +257,17 @@ void GameDataManager::WriteCounters() const {
   prefs.SetInt(C_PROCESS_COVER, m_process_cover ? 1 : 0);
   prefs.SetInt(C_GAMEDAY, m_GameDay);
   prefs.SetInt(C_DAYTWOSEND, m_VideoTime);
+  prefs.SetString(C_UNLOCKSKIN, OwnedSkinsText());
+}
+
+std::string GameDataManager::OwnedSkinsText() const {
   std::vector<SkinType> owned;
   for (const SkinInfo& skin : ConfigeManager::Instance()->Config()) {
     const auto state = m_SkinListState.find(skin.m_Type);
     const bool firstOfType = std::find(owned.begin(), owned.end(), skin.m_Type) == owned.end();
     if (state != m_SkinListState.end() && state->second && firstOfType) owned.push_back(skin.m_Type);
   }
-  prefs.SetString(C_UNLOCKSKIN, FormatOwnedSkins(owned));
+  return FormatOwnedSkins(owned);
 }
 
 void GameDataManager::WriteBoardSnapshot(const BoardSnapshot& board) {

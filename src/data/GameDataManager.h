@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void SaveDataForAppPause(int score, bool continuegame, const BoardSnapshot& board) {
     SaveDataForGameOver(score, 0, continuegame, board);
   }
+  // The board settled after a shot: the save of SaveDataForAppPause, made
+  // after every shot, so its batch is committed without waiting for the disk
+  // (PreferenceStore::SaveWithoutSync): a crash of the game loses nothing of
+  // it, and the next save makes it last through a power cut too.
+  void SaveSettledBoard(int score, bool continueGame, const BoardSnapshot& board);
   // Erases every stored key.
   void Clear();
 
@@ -163,7 +169,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   // coins paid, stored at once in one commit.
   void WatchAdGetMoney(int coins);
 
-  // Skins. price must be the catalogue's price of that skin.
+  // Skins. price must be the catalogue's price of that skin. A skin bought
+  // is stored at once with the coins left.
   bool UnlockSkin(SkinType type, int price);
   bool UseSkin(SkinType type);
   bool SkinState(SkinType type) const;
@@ -190,6 +197,10 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void SelectLevel(int num);
   void ComingNextLevel();
   void UnlockNextLevel();
+  // The locked level mode bought for LevelModeUnlockMoney coins: false, and
+  // nothing spent, when it is open already or the coins fall short. Stored at
+  // once, the mode with the coins left.
+  bool BuyLevelMode();
   // Hands the level GameLevelManger prepared to the board data. Returns what
   // SetDownSpeed returned for the level's speed (nothing when it did not run).
   [[nodiscard]] std::optional<bool> InitCurLevelData();
@@ -219,7 +230,11 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   void LoadProgress();
   void LoadDescent();
   void LoadSnapshot();
+  // The writes of a save (SaveDataForGameOver), without the commit.
+  void WriteSave(int score, int state, bool continueGame, const BoardSnapshot& board);
   void WriteCounters() const;
+  // The owned-skin list as stored: ":1:11" for DAY and Wooden, in catalogue order.
+  std::string OwnedSkinsText() const;
   void WriteBoardSnapshot(const BoardSnapshot& board);
   void ClearBoardSnapshot();
   // Store the board's columns and merge counters; given no board, they delete

@@ -11,6 +11,7 @@
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "data/StoredKeys.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace {
 
@@ -79,6 +80,18 @@ void GameDataManager::ComingNextLevel() {
   if (m_GameLevel >= GameLevelManger::Instance()->LevelCount()) return;
   m_GameLevel += 1;
   StoreIntAtOnce(StoredKeys::C_GAMELEVEL, m_GameLevel);
+}
+
+bool GameDataManager::BuyLevelMode() {
+  if (m_LevelUnlock != 0 || !SpendMoney(LevelModeUnlockMoney)) return false;
+  m_LevelUnlock = 1;
+  // The mode and the coins it cost land in one batch: a kill before the next
+  // save must not keep the one and give back the other.
+  qv::PreferenceStore& prefs = Prefs();
+  prefs.SetInt(StoredKeys::C_MONEY, m_Money);
+  prefs.SetInt(StoredKeys::C_HARDUNLOCK, m_LevelUnlock);
+  prefs.Save();
+  return true;
 }
 
 void GameDataManager::UnlockNextLevel() {

@@ -90,6 +90,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), ads(log, op
     for (const LogLine& line : fileLog.Captured()) log.Write(line.level, line.text);
     StartupMark("store-open");
   }
+  if (options.traceSaves) prefs_->TraceCommits(&log);
 }
 
 Engine::~Engine() {

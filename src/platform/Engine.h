@@ -45,6 +45,9 @@ struct EngineOptions {
   // A window draws every frame, not only those in which something drawn
   // changed: what a frame costs when it is drawn, for measuring.
   bool redrawEveryFrame = false;
+  // Each commit of the preference store is told in the log, with a digest of
+  // what it leaves (PreferenceStore::TraceCommits): for checks from outside.
+  bool traceSaves = false;
   // Pins the wall clock to this moment, taken as UTC and local time alike,
   // advancing with game time; empty: the real clock.
   std::optional<DateTime> pinnedDate;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/device/Device.h"
+#include "platform/device/QuitRequest.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -30,6 +33,10 @@ bool ShowsNewFrame(uint32_t type) {
 
 bool FrameLoop::Frame(double elapsedSeconds) {
   if (!engine_->options().headless) PollEvents();
+  if (const char* why = TakeQuitRequest()) {
+    engine_->log.Info(std::string("quit asked from outside: ") + why);
+    Quit();
+  }
   if (quitting_) return false;
   // The frame that brings the app back measures the whole time away (a phone
   // runs no frame in the background): none of it is played.

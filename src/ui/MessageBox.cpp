@@ -134,7 +134,7 @@ void MessageBox::unLockLevelMode() {
     Close(nullptr, 0);
     return;
   }
-  if (!data.SpendMoney(GameDataManager::LevelModeUnlockMoney)) {
+  if (!data.BuyLevelMode()) {
     Close(nullptr, 0);
     ui.SystemTips(GameUIManager::ESystemType::LevelUnlockNotEnough);
     return;
@@ -143,7 +143,6 @@ void MessageBox::unLockLevelMode() {
   events.ProcessUnlockLevel();
   events.ProcessUnlockLevelDay(data.GameDay());
   events.ProcessUnlockLevelGold(data.m_Money);
-  data.UnlockNextLevel();
   Close(nullptr, 0);
   ui.RefreshCurrentPanel();
 }

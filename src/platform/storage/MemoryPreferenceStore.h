@@ -16,12 +16,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override { values_.clear(); }
   void Save() override {}
+  PreferenceContents Contents() const override { return values_; }
 
  private:
   std::optional<PreferenceValue> Find(std::string_view key) const override;
   void Write(std::string_view key, PreferenceValue value) override;
 
-  std::map<std::string, PreferenceValue, std::less<>> values_;
+  PreferenceContents values_;
 };
 
 }  // namespace qv

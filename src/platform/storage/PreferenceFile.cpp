@@ -123,12 +123,13 @@ bool CreateSchema(sqlite3* db, std::string& error) {
 
 // Write-ahead log: a commit appends its pages and a commit record to the log,
 // and a reader ignores any tail without a valid commit record, so a process
-// killed mid-commit leaves the previous state. FULL syncs the log on every
-// commit, so a returned Save() also survives power loss, not just a kill. The
-// mode is stored in the file; if the file system cannot do it, SQLite keeps
-// its rollback journal, which is just as safe against kills.
+// killed mid-commit leaves the previous state. At NORMAL a commit does not
+// sync the log: the store syncs it itself after each Save() (not after
+// SaveWithoutSync()), so a returned Save() also survives power loss, not
+// just a kill. The mode is stored in the file; if the file system cannot do
+// it, SQLite keeps its rollback journal, which is just as safe against kills.
 bool UseSafeJournal(sqlite3* db, std::string& error) {
-  return Execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error);
+  return Execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", error);
 }
 
 // The file moves with its journals so the copy set aside stays complete and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace qv {
 
 // One stored preference: each key holds exactly one of these.
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+// Everything a store holds, by key.
+using PreferenceContents = std::map<std::string, PreferenceValue, std::less<>>;
+
+class Log;
 
 // The key/value preference store.
 //
@@ -36,10 +41,30 @@ class PreferenceStore {
   virtual void DeleteAll() = 0;
   // Commits the open batch. Cheap when nothing was written since the last save.
   virtual void Save() = 0;
+  // Commits the open batch as Save() does, without waiting for the disk: the
+  // batch survives the game being killed or crashing at once, and a power cut
+  // only once a later Save() has made it last together with everything
+  // before it. For the saves made often (after every settled shot), where a
+  // sync of the disk would cost milliseconds each.
+  virtual void SaveWithoutSync() { Save(); }
+  // Every key and its value, as reads see them now (the open batch included).
+  virtual PreferenceContents Contents() const = 0;
+
+  // From now on each commit of a batch is told on `log`: "prefs: saving
+  // DIGEST" as it begins and "prefs: saved DIGEST" once it has landed, DIGEST
+  // being the ContentDigest of what the commit leaves. A check from outside
+  // (the kill test) learns from them every state the file may hold: a kill
+  // leaves the last saved one, or the one being saved after it. Null stops it.
+  void TraceCommits(Log* log) { trace_ = log; }
+
+ protected:
+  Log* trace() const { return trace_; }
 
  private:
   virtual std::optional<PreferenceValue> Find(std::string_view key) const = 0;
   virtual void Write(std::string_view key, PreferenceValue value) = 0;
+
+  Log* trace_ = nullptr;
 };
 
 }  // namespace qv

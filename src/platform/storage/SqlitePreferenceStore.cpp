@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/storage/PreferenceDigest.h"
 #include "platform/storage/PreferenceFile.h"
 
 namespace qv {
@@ -25,6 +26,28 @@ SqliteStatement Prepare(sqlite3* db, const char* sql) {
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// The value of a row whose columns, from `first` on, are type, int_value,
+// real_value and text_value; none for a type tag the game does not know.
+std::optional<PreferenceValue> RowValue(sqlite3_stmt* statement, int first) {
+  switch (sqlite3_column_int(statement, first)) {
+    case kInt:
+      return static_cast<std::int32_t>(sqlite3_column_int(statement, first + 1));
+    case kFloat:
+      // SQLite stores a NaN as null.
+      if (sqlite3_column_type(statement, first + 2) == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+      }
+      return static_cast<float>(sqlite3_column_double(statement, first + 2));
+    case kString: {
+      const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, first + 3));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, first + 3));
+      return std::string(text ? text : "", size);
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
 // A statement in use, reset when it goes out of scope: a statement left
@@ -83,13 +106,14 @@ bool SqlitePreferenceStore::PrepareStatements() {
   sqlite3* db = db_.get();
   select_ =
       Prepare(db, "SELECT type, int_value, real_value, text_value FROM preferences WHERE key = ?1");
+  select_all_ = Prepare(db, "SELECT key, type, int_value, real_value, text_value FROM preferences");
   exists_ = Prepare(db, "SELECT 1 FROM preferences WHERE key = ?1");
   upsert_ = Prepare(db,
                     "INSERT OR REPLACE INTO preferences (key, type, int_value, real_value, "
                     "text_value) VALUES (?1, ?2, ?3, ?4, ?5)");
   delete_ = Prepare(db, "DELETE FROM preferences WHERE key = ?1");
   delete_all_ = Prepare(db, "DELETE FROM preferences");
-  return select_ && exists_ && upsert_ && delete_ && delete_all_;
+  return select_ && select_all_ && exists_ && upsert_ && delete_ && delete_all_;
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Find(std::string_view key) const {
@@ -100,23 +124,21 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Find(std::string_view key)
     if (rc != SQLITE_DONE) ReportError("reading a key");
     return std::nullopt;
   }
-  switch (sqlite3_column_int(statement, 0)) {
-    case kInt:
-      return static_cast<std::int32_t>(sqlite3_column_int(statement, 1));
-    case kFloat:
-      // SQLite stores a NaN as null.
-      if (sqlite3_column_type(statement, 2) == SQLITE_NULL) {
-        return std::numeric_limits<float>::quiet_NaN();
-      }
-      return static_cast<float>(sqlite3_column_double(statement, 2));
-    case kString: {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, 3));
-      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 3));
-      return std::string(text ? text : "", size);
-    }
-    default:
-      return std::nullopt;
+  return RowValue(statement, 0);
+}
+
+PreferenceContents SqlitePreferenceStore::Contents() const {
+  PreferenceContents contents;
+  const StatementInUse in_use(select_all_.get());
+  sqlite3_stmt* statement = in_use.get();
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* key = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+    if (auto value = RowValue(statement, 1)) contents.emplace(std::string(key ? key : "", size), std::move(*value));
   }
+  if (rc != SQLITE_DONE) ReportError("reading every key");
+  return contents;
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -163,8 +185,28 @@ void SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, const char* what) 
 }
 
 void SqlitePreferenceStore::Save() {
+  Commit();
+  if (!unsynced_) return;
+  // The log (or the rollback journal) and the file, as far as they were
+  // written: every batch committed so far now lasts through a power cut.
+  for (const int which : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_.get(), "main", which, &file) != SQLITE_OK || !file || !file->pMethods) continue;
+    if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) != SQLITE_OK) {
+      ReportError("syncing to disk");
+      return;
+    }
+  }
+  unsynced_ = false;
+}
+
+void SqlitePreferenceStore::SaveWithoutSync() { Commit(); }
+
+void SqlitePreferenceStore::Commit() {
   if (sqlite3_get_autocommit(db_.get())) return;  // no open batch
-  // On failure the batch stays open and visible, and the next Save() retries.
+  const std::string digest = trace() ? ContentDigest(*this) : std::string();
+  if (trace()) trace()->Info("prefs: saving " + digest);
+  // On failure the batch stays open and visible, and the next save retries.
   if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     ReportError("saving");
     return;
@@ -174,6 +216,8 @@ void SqlitePreferenceStore::Save() {
   // browser's own storage (web/page.js).
   EM_ASM(Module.quorvexSyncFiles(););
 #endif
+  unsynced_ = true;
+  if (trace()) trace()->Info("prefs: saved " + digest);
 }
 
 void SqlitePreferenceStore::ReportError(const char* what) const {

@@ -41,6 +41,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
+  void SaveWithoutSync() override;
+  PreferenceContents Contents() const override;
 
  private:
   SqlitePreferenceStore(SqliteDb db, std::string name, Log& log, CommitPolicy policy);
@@ -49,6 +51,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::optional<PreferenceValue> Find(std::string_view key) const override;
   void Write(std::string_view key, PreferenceValue value) override;
 
+  // Commits the open batch, if any, without syncing.
+  void Commit();
   // Runs a write statement inside the open batch.
   void RunWrite(sqlite3_stmt* statement, const char* what);
   void ReportError(const char* what) const;
@@ -58,7 +62,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::string name_;
   Log& log_;
   CommitPolicy policy_;
+  bool unsynced_ = false;  // a commit since the last sync to disk
   SqliteStatement select_;
+  SqliteStatement select_all_;
   SqliteStatement exists_;
   SqliteStatement upsert_;
   SqliteStatement delete_;

@@ -13,7 +13,7 @@ TEST(FlagsTest, ReadsEveryFlag) {
   std::string error;
   const auto flags = Flags::Parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--data-dir", "/tmp/d",
                                    "--seed", "7", "--lang", "zh-Hant", "--renderer", "accelerated", "--size", "600x900",
-                                   "--redraw", "always"},
+                                   "--redraw", "always", "--trace-saves"},
                                   error);
   ASSERT_TRUE(flags) << error;
   EXPECT_TRUE(flags->headless);
@@ -30,9 +30,11 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/d");
   EXPECT_TRUE(options.redrawEveryFrame);
+  EXPECT_TRUE(options.traceSaves);
   const auto changed = Flags::Parse({"--redraw", "changed"}, error);
   ASSERT_TRUE(changed) << error;
   EXPECT_FALSE(changed->ToEngineOptions().redrawEveryFrame);
+  EXPECT_FALSE(changed->ToEngineOptions().traceSaves);
 }
 
 const std::string kDateShape = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-06-15T12:00:00";

@@ -45,6 +45,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"next 8192", Kind::Next, 0, {}, "", 8192},
       {"click Canvas/Panels/Home/Play", Kind::Click, 0, {}, "", 0, "Canvas/Panels/Home/Play"},
       {"  click Nowhere/Yet   # looked up when the line runs", Kind::Click, 0, {}, "", 0, "Nowhere/Yet"},
+      {"tryclick Canvas/Panels/Pop/Dialog/Continue", Kind::TryClick, 0, {}, "", 0, "Canvas/Panels/Pop/Dialog/Continue"},
   };
   for (const GoodLine& row : table) {
     SCOPED_TRACE(row.text);
@@ -117,6 +118,7 @@ TEST(ScriptParserTest, RefusesTheWholeScriptNamingTheLine) {
       {"next -2", "line 1: next needs a block value: a power of two from 2 to 8192: next -2"},
       {"click", "line 1: click needs one object path, such as Canvas/Panels/Home/Play: click"},
       {"click Canvas/Panels Home", "line 1: click needs one object path, such as Canvas/Panels/Home/Play: click Canvas/Panels Home"},
+      {"tryclick", "line 1: tryclick needs one object path, such as Canvas/Panels/Home/Play: tryclick"},
       {"call", "line 1: call needs a handler, such as GameManager.GameStart(0): call"},
       {"call   # nothing", "line 1: call needs a handler, such as GameManager.GameStart(0): call   # nothing"},
   };

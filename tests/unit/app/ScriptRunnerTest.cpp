@@ -130,7 +130,7 @@ TEST_F(ScriptRunnerTest, AClickPressesAndReleasesOverTheObjectsCentreThroughTheP
   EXPECT_FALSE(driver_.engine().input.GetPointer()) << "the pointer is up again";
 }
 
-TEST_F(ScriptRunnerTest, AClickOnWhatCannotBeClickedStopsTheScriptAtThatLine) {
+TEST_F(ScriptRunnerTest, AClickOnWhatCannotBeClickedStopsTheScriptWhereATryclickGoesOn) {
   // Far off the canvas, where nothing catches the pointer.
   qv::GameObject& far = driver_.scene().CreateObject("Far");
   far.AddComponent<qv::RectTransform>();
@@ -163,6 +163,22 @@ TEST_F(ScriptRunnerTest, AClickOnWhatCannotBeClickedStopsTheScriptAtThatLine) {
     EXPECT_FALSE(driver_.engine().input.GetPointer()) << "nothing was pressed";
   }
   EXPECT_EQ(Starts(), 0);
+
+  // tryclick passes over each of them, presses nothing and goes on.
+  for (const Row& row : table) {
+    std::string tried = row.script;
+    tried.insert(tried.find("click"), "try");
+    SCOPED_TRACE(tried);
+    out_.str("");
+    const int64_t before = driver_.engine().clock.frameCount();
+    Play(tried + "\nframes 5\ndump");
+    EXPECT_FALSE(out_.str().empty()) << "the lines after it run";
+    EXPECT_GE(driver_.engine().clock.frameCount(), before + 5);
+    EXPECT_FALSE(driver_.engine().input.GetPointer()) << "nothing was pressed";
+  }
+  EXPECT_EQ(Starts(), 0);
+  Play("tryclick Canvas/Panels/Home/Play\nseconds 1");
+  EXPECT_EQ(Starts(), 1) << "what is there to click is clicked";
 }
 
 }  // namespace

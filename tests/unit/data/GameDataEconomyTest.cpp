@@ -33,13 +33,51 @@ TEST_F(GameDataEconomyTest, UnlockSkinSpendsTheCataloguePriceOnlyWhenAffordable)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    data_->Clear();  // each case on a fresh installation: a purchase is stored at once
     data_->Init();
     data_->m_Money = c.money;
     TakeErrors();
+    const int commits = store_.commits();
     EXPECT_EQ(data_->UnlockSkin(c.type, c.price), c.unlocked);
     EXPECT_EQ(data_->m_Money, c.moneyAfter);
     EXPECT_EQ(data_->SkinState(c.type), c.unlocked || c.type == SkinType::Wooden);
     EXPECT_EQ(static_cast<int>(TakeErrors().size()), c.errors);
+    // A purchase lands at once, the skin and the coins it cost in one batch;
+    // a refused one stores nothing.
+    EXPECT_EQ(store_.commits(), commits + (c.unlocked ? 1 : 0));
+    if (c.unlocked) {
+      EXPECT_EQ(store_.Committed<std::int32_t>("MONEY"), c.moneyAfter);
+      EXPECT_EQ(store_.Committed<std::string>("UNLOCKSKIN"), ":11:1");
+    }
+  }
+}
+
+TEST_F(GameDataEconomyTest, TheLevelModeBoughtIsStoredAtOnceWithTheCoinsLeft) {
+  struct Case {
+    const char* name;
+    int levelUnlock;
+    int money;
+    bool bought;
+  };
+  const Case cases[] = {
+      {"the price in hand", 0, 650, true},
+      {"one coin short", 0, 599, false},
+      {"open already", 1, 5000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data_->m_LevelUnlock = c.levelUnlock;
+    data_->m_Money = c.money;
+    const int commits = store_.commits();
+    EXPECT_EQ(data_->BuyLevelMode(), c.bought);
+    EXPECT_EQ(data_->m_Money, c.bought ? c.money - GameDataManager::LevelModeUnlockMoney : c.money);
+    EXPECT_EQ(data_->m_LevelUnlock, c.bought ? 1 : c.levelUnlock);
+    // What a kill right after it leaves: both, in one batch, or neither.
+    EXPECT_EQ(store_.commits(), commits + (c.bought ? 1 : 0));
+    if (c.bought) {
+      EXPECT_EQ(store_.Committed<std::int32_t>("MONEY"), 50);
+      EXPECT_EQ(store_.Committed<std::int32_t>("C_HARDUNLOCK"), 1);
+    }
   }
 }
 

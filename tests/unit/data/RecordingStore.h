@@ -21,6 +21,8 @@ class RecordingStore final : public PreferenceStore {
     ++commits_;
   }
 
+  PreferenceContents Contents() const override { return {values_.begin(), values_.end()}; }
+
   int commits() const { return commits_; }
   const std::map<std::string, PreferenceValue>& committed() const { return committed_; }
   bool CommittedHas(const std::string& key) const { return committed_.contains(key); }
