@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -43,6 +44,10 @@ std::map<std::string, int> SkinPrices() {
   return prices;
 }
 
+// The coin page's videos: ten for good, 25 coins each.
+constexpr int kCoinPageVideos = 10;
+constexpr int kCoinPageVideoCoins = 25;
+
 // The player's save as a relaunch finds it.
 struct FoundSave {
   std::string digest;
@@ -54,6 +59,7 @@ struct FoundSave {
   std::set<std::string> owned;
   int bought = 0;        // owned skins that cost coins
   int wealth = 0;        // the coins and what they bought: only earning makes it grow
+  int videosLeft = 0;    // the coin page's videos not yet watched
   std::string problem;   // what does not hold together, if anything
 };
 
@@ -71,6 +77,7 @@ FoundSave ReadSave(const std::filesystem::path& file, const std::map<std::string
   save.bricks = store->GetInt("BRICKCOUNT", 0);
   save.passedTheAgeGate = store->GetInt("userID", 0) == 1;
   save.wealth = save.money;
+  save.videosLeft = store->GetInt("WatchAdTimes", kCoinPageVideos);
   for (SkinType type : ParseOwnedSkins(store->GetString("UNLOCKSKIN"))) {
     const std::string name(SkinTypeName(type));
     save.owned.insert(name);
@@ -106,8 +113,13 @@ std::string Compare(const FoundSave& before, const FoundSave& after, int commits
   for (const std::string& skin : before.owned) {
     if (!after.owned.contains(skin)) return "the skin " + skin + " is no longer owned";
   }
-  if (after.wealth < before.wealth) return "coins were lost: worth " + std::to_string(before.wealth) + " before";
-  if (after.wealth > before.wealth + 2 * commits) {
+  // A coin page video watched pays its coins in the same commit.
+  const int videoCoins = kCoinPageVideoCoins * std::max(0, before.videosLeft - after.videosLeft);
+  if (after.wealth < before.wealth + videoCoins) {
+    return "coins were lost: worth " + std::to_string(before.wealth) + " before, " + std::to_string(videoCoins) +
+           " paid by videos since";
+  }
+  if (after.wealth > before.wealth + videoCoins + 2 * commits) {
     return "coins that were not earned: worth " + std::to_string(before.wealth) + " before, " +
            std::to_string(commits) + " saves since";
   }
@@ -142,8 +154,6 @@ std::vector<std::string> LaunchArguments(std::uint32_t seed, const std::filesyst
 
 }  // namespace
 
-// Later: a video paid (the coin page's, the game over's doubling) joins the
-// rounds once the simulated ad SDK pays; its coins count as earned then.
 std::string KillLoopScript() {
   std::string script =
       "# The loading bar; then the unfinished game goes on, or home starts one.\n"
@@ -176,7 +186,11 @@ std::string KillLoopScript() {
     for (const auto& [skin, price] : prices) {
       if (price > 0) script += "tryclick Canvas/Panels/Store/Window/List/Items/" + skin + "/Unlock\nsettle\n";
     }
-    script += "tryclick Canvas/Panels/Store/Window/Close\nsettle\n"
+    script += "# A video of the coin page, paid as it ends.\n"
+              "tryclick Canvas/Panels/Store/Window/FreeCoins\nsettle\n"
+              "tryclick Canvas/Panels/Purchase/Dialog/Content/Cell0/Watch\nsettle\n"
+              "tryclick Canvas/Panels/Purchase/Dialog/Close\nsettle\n"
+              "tryclick Canvas/Panels/Store/Window/Close\nsettle\n"
               "tryclick Canvas/Panels/Home/Play\nsettle\n";
   }
   return script;
