@@ -1,0 +1,34 @@
+#include "app/GameAtRest.h"
+
+#include <vector>
+
+#include "app/DeveloperStart.h"
+#include "board/GamePlayManager.h"
+#include "flow/GameManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "ui/GameShow.h"
+
+namespace {
+
+// Shown but no longer open: the panel's exit has begun and it hides at the
+// exit's end. Its Tweener flag says so too, except for an exit started by
+// the action that ends the panel's own entrance, which clears the flag after
+// that action has run.
+bool Closing(const GameShow& panel) { return panel.gameObject().activeSelf() && !panel.UIState; }
+
+}  // namespace
+
+bool GameAtRest(const qv::Scene& scene) {
+  if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
+  std::vector<GameShow*> panels;
+  scene.root().GetComponentsInChildren(panels, true);
+  for (const GameShow* panel : panels) {
+    if (panel->Tweener || Closing(*panel)) return false;
+  }
+  using State = GamePlayManager::GameState;
+  const GamePlayManager& board = *GamePlayManager::Instance();
+  const State state = board.State();
+  if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
+  return !board.AnyBrickAnimating() && !board.AnyPendingStep();
+}
