@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotOptions.h"
 #include "app/PrefAssignment.h"
 #include "platform/Engine.h"
 #include "skins/SkinType.h"
@@ -28,6 +29,7 @@ struct Flags {
   std::optional<int> start;               // developer start: the mode of a game begun after loading
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
   std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
+  BotOptions bot;                         // --bot: whole games played by the bot
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);
