@@ -143,6 +143,7 @@ class BotGame {
     if (started_ && !ended_ && (state == State::ContinueWait || state == State::GameOver)) {
       ended_ = true;
       result_.seconds = Now() - startTime_;
+      result_.clock = board.m_gameTime;
     }
     return true;
   }
@@ -282,7 +283,10 @@ class BotGame {
   void Finish() {
     result_.end = Board().GameWin ? "won" : "lost";
     result_.score = Board().m_Score;
-    if (!ended_) result_.seconds = Now() - startTime_;
+    if (!ended_) {
+      result_.seconds = Now() - startTime_;
+      result_.clock = Board().m_gameTime;
+    }
     if (!Settle()) return;
     if (std::string problem = BotChecks::NoStoredBoardProblem(app_->engine().prefs()); !problem.empty()) Fail(problem);
   }

@@ -22,6 +22,7 @@ struct BotGameResult {
   int shots = 0;
   double seconds = 0;  // game time from the first shot's wait to the win or the loss
   int score = 0;
+  double clock = 0;    // the level clock's seconds left at the end (below 0: it ran out)
   int topValue = 0;    // the largest brick the game made
   int reloads = 0;
   // A rule the game broke, and where: the shot it came after and the frame.

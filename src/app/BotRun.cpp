@@ -10,17 +10,24 @@
 
 #include "app/BotGame.h"
 #include "app/Flags.h"
+#include "data/GameMode.h"
 
 namespace {
 
 // A bot run without --date plays on this day, so that every run repeats.
 constexpr qv::DateTime kBotDate{2026, 6, 15, 12, 0, 0};
 
-// A folder of the run's own under the system's temporary folder.
+// A folder of the run's own, in memory where the system has a memory-backed
+// folder: a game saves dozens of times, and a disk's syncs would take most of
+// the run's time (the bot checks what a save keeps, not the disk).
 std::filesystem::path MakeScratchFolder(std::string& why) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvex-bot-XXXXXX").string();
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path parent =
+      std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path(error);
+  std::string pattern = (parent / "quorvex-bot-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
-    why = "no scratch folder could be made in " + std::filesystem::temp_directory_path().string();
+    why = "no scratch folder could be made in " + parent.string();
     return {};
   }
   return pattern;
@@ -29,7 +36,7 @@ std::filesystem::path MakeScratchFolder(std::string& why) {
 std::string ReplayCommand(const BotGameSetup& setup, const BotOptions& options) {
   std::string command = "quorvex --headless --bot 1 --seed " + std::to_string(setup.engine.seed) + " --bot-mode " +
                         BotModeName(setup.mode) + " --bot-player " + BotPlayerName(setup.player);
-  if (setup.mode == 2) command += " --bot-level " + std::to_string(setup.level.value_or(0));
+  if (setup.mode == kLevelMode) command += " --bot-level " + std::to_string(setup.level.value_or(0));
   command += " --bot-aim " + std::to_string(options.aimSeconds) + " --bot-depth " + std::to_string(options.depth) +
              " --bot-reload " + std::to_string(options.reloadEvery);
   if (options.maxShots > 0) command += " --bot-shots " + std::to_string(options.maxShots);
@@ -47,6 +54,7 @@ nlohmann::ordered_json GameLine(int64_t index, const BotGameSetup& setup, const 
   line["shots"] = result.shots;
   line["seconds"] = result.seconds;
   line["score"] = result.score;
+  if (setup.mode == kLevelMode) line["clock"] = result.clock;
   line["topValue"] = result.topValue;
   line["reloads"] = result.reloads;
   return line;

@@ -20,15 +20,19 @@ bool Closing(const GameShow& panel) { return panel.gameObject().activeSelf() && 
 }  // namespace
 
 bool GameAtRest(const qv::Scene& scene) {
-  if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
+  if (!GameManager::Instance()->Resume()) return false;
+  // The board first: it is cheap to ask, and while bricks move the scene
+  // need not be searched for panels.
+  using State = GamePlayManager::GameState;
+  const GamePlayManager& board = *GamePlayManager::Instance();
+  const State state = board.State();
+  if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
+  if (board.AnyBrickAnimating() || board.AnyPendingStep()) return false;
+  if (scene.FindComponent<DeveloperStart>(true)) return false;
   std::vector<GameShow*> panels;
   scene.root().GetComponentsInChildren(panels, true);
   for (const GameShow* panel : panels) {
     if (panel->Tweener || Closing(*panel)) return false;
   }
-  using State = GamePlayManager::GameState;
-  const GamePlayManager& board = *GamePlayManager::Instance();
-  const State state = board.State();
-  if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
-  return !board.AnyBrickAnimating() && !board.AnyPendingStep();
+  return true;
 }
