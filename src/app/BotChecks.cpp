@@ -1,5 +1,6 @@
 #include "app/BotChecks.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,9 @@ constexpr int kColumns = 5;
 constexpr int kTopValue = 8192;
 constexpr int kBonusBrick = -1;
 
-bool PowerOfTwoUpTo(int value, int top) { return value >= 2 && value <= top && (value & (value - 1)) == 0; }
+bool PowerOfTwo(int value) { return value >= 2 && (value & (value - 1)) == 0; }
+// A doubling held at the largest whole number reads as above the top.
+bool Saturated(int value) { return value == std::numeric_limits<int>::max(); }
 
 std::string ColumnText(const std::vector<int>& values) { return "[" + FormatColumn(values) + "]"; }
 
@@ -28,13 +31,14 @@ std::string BoardProblem(const GamePlayManager& board, bool atRest) {
   if (columns.size() != kColumns || columns.begin()->first != 0 || columns.rbegin()->first != kColumns - 1) {
     return "the board has " + std::to_string(columns.size()) + " columns, not five (0 to 4)";
   }
-  const int top = atRest ? kTopValue : 2 * kTopValue;
   for (const auto& [column, bricks] : columns) {
     for (size_t row = 0; row < bricks.size(); ++row) {
       const Brick* brick = bricks[row].get();
       if (!brick) continue;  // destroyed behind the list's back: dropped at the next pass
       const int value = brick->m_Number;
-      if (value != kBonusBrick && !PowerOfTwoUpTo(value, top)) {
+      const bool sound = value == kBonusBrick || (PowerOfTwo(value) && value <= kTopValue) ||
+                         (!atRest && (PowerOfTwo(value) || Saturated(value)));
+      if (!sound) {
         return "column " + std::to_string(column) + " row " + std::to_string(row) + " holds " +
                std::to_string(value) + (atRest ? " at rest" : "");
       }

@@ -14,9 +14,10 @@ class PreferenceStore;
 namespace BotChecks {
 
 // Five columns, 0 to 4, and every brick a power of two from 2 to 8192 or the
-// bonus brick (-1). Between merge passes a brick may stand one doubling
-// above the top for the frames until the bonus step turns it into the bonus
-// brick, so that value is allowed while the board is not at rest.
+// bonus brick (-1). Between merge passes a merge past the top may stand above
+// it (a chain of three 8192s makes 32768) for the frames until the bonus
+// step turns it into the bonus brick, so any power of two is allowed while
+// the board is not at rest.
 std::string BoardProblem(const GamePlayManager& board, bool atRest);
 
 // The store holds the unfinished board as the snapshot has it: every column,

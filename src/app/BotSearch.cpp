@@ -54,6 +54,24 @@ double MassBelow(const std::vector<int>& descending, int value, int count) {
   return mass;
 }
 
+// How near a cell is to the value a position mission asks of it: the
+// doublings it has made of the way there, more when a neighbour already
+// holds its value (the next merge grows it where it stands).
+double CellProgress(const BotBoard& board, int column, int row, int need) {
+  const auto& cells = board.cells[static_cast<size_t>(column)];
+  if (row >= static_cast<int>(cells.size())) return 0;
+  const int at = cells[static_cast<size_t>(row)].m_Number;
+  if (at == need) return 1;
+  if (at <= 0 || at > need) return 0;
+  const BotMissionView view(board);
+  bool partner = false;
+  for (const auto& [c, r] : {std::pair{column, row + 1}, {column - 1, row}, {column + 1, row}}) {
+    partner = partner || (r >= 0 && view.ValueAt(c, static_cast<size_t>(r)) == at);
+  }
+  const double made = std::log2(static_cast<double>(at)) / std::log2(static_cast<double>(need));
+  return kPartialCredit * made * (partner ? 1.0 : 0.75);
+}
+
 bool Counted(int value, int need) { return value >= kSmallestValue && value <= kLargestValue && need > 0; }
 
 }  // namespace
@@ -152,8 +170,7 @@ double BotSearch::MissionProgress(const BotBoard& board) const {
       }
       case Missiontype::Position: {
         if (need == 0) continue;
-        const int at = view.ValueAt(key % kMergeColumns, static_cast<size_t>(key / kMergeColumns));
-        sum += at == need ? 1.0 : (at > 0 && at < need ? kPartialCredit * at / need : 0.0);
+        sum += CellProgress(board, key % kMergeColumns, key / kMergeColumns, need);
         ++parts;
         break;
       }

@@ -32,9 +32,13 @@ TEST_F(BotChecksTest, ABoardOfFiveColumnsAndPowersOfTwoIsSoundAndAnyOtherIsNot) 
   EXPECT_EQ(BotChecks::BoardProblem(*board_, true), "") << "the bonus brick";
   brick.m_Number = 12;
   EXPECT_EQ(BotChecks::BoardProblem(*board_, false), "column 0 row 1 holds 12");
-  brick.m_Number = 16384;
-  EXPECT_EQ(BotChecks::BoardProblem(*board_, false), "") << "a merge past the top waits for the bonus step";
-  EXPECT_EQ(BotChecks::BoardProblem(*board_, true), "column 0 row 1 holds 16384 at rest");
+  for (const int past : {16384, 32768}) {
+    brick.m_Number = past;
+    EXPECT_EQ(BotChecks::BoardProblem(*board_, false), "") << past << ": a merge past the top waits for the bonus step";
+    EXPECT_EQ(BotChecks::BoardProblem(*board_, true), "column 0 row 1 holds " + std::to_string(past) + " at rest");
+  }
+  brick.m_Number = 24576;
+  EXPECT_EQ(BotChecks::BoardProblem(*board_, false), "column 0 row 1 holds 24576");
   brick.m_Number = 0;
   EXPECT_EQ(BotChecks::BoardProblem(*board_, false), "column 0 row 1 holds 0");
   brick.m_Number = 16;
