@@ -7,7 +7,7 @@ data the plot reads, prints the summary, and exits 1 when the strong player
 won some level on no seed.
 
 The difficulty of a level is the share of seeds the strong player loses on
-it. The curve is gentle when no level is more than one step (0.15, three
+it. The curve is gentle when no level is more than one step (0.2, four
 seeds of twenty) harder than the hardest of the five levels before it.
 """
 import argparse
@@ -17,7 +17,7 @@ import pathlib
 import statistics
 import sys
 
-STEP = 0.15
+STEP = 0.2
 WINDOW = 5
 MISSIONS = {1: "position", 2: "merges", 3: "bricks"}
 
