@@ -117,13 +117,12 @@ class BotGame {
 
   // One frame, then the rules that hold at every frame.
   bool Frame() {
-    if (!Execute(FramesOne())) return false;
-    return Watch(false);
-  }
-  static ScriptCommand FramesOne() {
-    ScriptCommand command = Command(ScriptCommand::Kind::Frames, "frames 1");
-    command.frames = 1;
-    return command;
+    static const ScriptCommand oneFrame = [] {
+      ScriptCommand command = Command(ScriptCommand::Kind::Frames, "frames 1");
+      command.frames = 1;
+      return command;
+    }();
+    return Execute(oneFrame) && Watch(false);
   }
 
   bool Watch(bool atRest) {
@@ -134,9 +133,11 @@ class BotGame {
     }
     lastScore_ = board.m_Score;
     // At rest, past the bonus step: what the player saw made.
-    for (const auto& [column, bricks] : board.m_BricksDic) {
-      for (const auto& brick : bricks) {
-        if (brick && atRest) result_.topValue = std::max(result_.topValue, brick->m_Number);
+    if (atRest) {
+      for (const auto& [column, bricks] : board.m_BricksDic) {
+        for (const auto& brick : bricks) {
+          if (brick) result_.topValue = std::max(result_.topValue, brick->m_Number);
+        }
       }
     }
     const State state = board.State();

@@ -9,6 +9,7 @@
 #include "app/BotBoard.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
+#include "data/SnapshotText.h"
 #include "scenario/BoardGameFixture.h"
 
 namespace {
@@ -21,12 +22,6 @@ struct ShotCase {
   int value;
   int column;
 };
-
-std::string Stored(const std::vector<int>& values) {
-  std::string text;
-  for (const int v : values) text += (text.empty() ? "" : ":") + std::to_string(v);
-  return text;
-}
 
 TEST_F(BotModelTest, AShotOnTheModelEndsAsInTheGame) {
   const ShotCase cases[] = {
@@ -42,7 +37,7 @@ TEST_F(BotModelTest, AShotOnTheModelEndsAsInTheGame) {
     Boot([&c](qv::PreferenceStore& prefs) {
       int count = 0;
       for (const auto& [column, values] : c.columns) {
-        prefs.SetString(std::to_string(column), Stored(values));
+        prefs.SetString(std::to_string(column), FormatColumn(values));
         count += static_cast<int>(values.size());
       }
       prefs.SetInt("BRICKCOUNT", count);
