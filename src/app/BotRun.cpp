@@ -36,7 +36,8 @@ std::filesystem::path MakeScratchFolder(std::string& why) {
 std::string ReplayCommand(const BotGameSetup& setup, const BotOptions& options) {
   std::string command = "quorvex --headless --bot 1 --seed " + std::to_string(setup.engine.seed) + " --bot-mode " +
                         BotModeName(setup.mode) + " --bot-player " + BotPlayerName(setup.player);
-  if (setup.mode == kLevelMode) command += " --bot-level " + std::to_string(setup.level.value_or(0));
+  // A level drawn from the seed is drawn again the same way.
+  if (setup.level) command += " --bot-level " + std::to_string(*setup.level);
   command += " --bot-aim " + std::to_string(options.aimSeconds) + " --bot-depth " + std::to_string(options.depth) +
              " --bot-reload " + std::to_string(options.reloadEvery);
   if (options.maxShots > 0) command += " --bot-shots " + std::to_string(options.maxShots);
@@ -96,7 +97,6 @@ int RunBotGames(const Flags& flags, std::ostream& out, std::ostream& err) {
     shots += result.shots;
     gameSeconds += result.seconds;
     if (!result.broken.empty()) {
-      setup.level = result.level;
       err << "quorvex: bot game " << i << " seed " << setup.engine.seed << " step " << result.shots << " (frame "
           << result.frame << "): " << result.broken << "\n  replay: " << ReplayCommand(setup, options) << "\n";
       exitCode = 1;
