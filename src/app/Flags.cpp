@@ -1,21 +1,15 @@
 #include "app/Flags.h"
 
 #include <cctype>
-#include <charconv>
 #include <functional>
 #include <map>
 #include <random>
 #include <string_view>
 #include <utility>
 
-namespace {
+#include "app/ParseNumber.h"
 
-template <class N>
-bool ParseNumber(const std::string& text, N& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
+namespace {
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   const size_t x = text.find('x');
@@ -63,7 +57,8 @@ std::optional<qv::DateTime> Flags::ParseDate(const std::string& text, std::strin
 }
 
 const char* Flags::Usage() {
-  return "usage: quorvex [flags]\n"
+  static constexpr const char* flags =
+         "usage: quorvex [flags]\n"
          "  --headless            no window and no sound; one fixed step of 1/60 s per frame\n"
          "  --frames N            quit after N frames\n"
          "  --screenshot FILE     write the last frame as a PNG picture (works headless)\n"
@@ -92,15 +87,16 @@ const char* Flags::Usage() {
          "                        (the headless default: every ad plays out at once), late\n"
          "                        (a video pays after 25 s) or never (a video never reports)\n"
          "  --trace-saves         log each commit of the preference store with a digest of what\n"
-         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n"
-         "  --help                this text\n";
+         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n";
+  static const std::string usage = std::string(flags) + BotOptions::Usage() + "  --help                this text\n";
+  return usage.c_str();
 }
 
 std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::string& error) {
   Flags flags;
   std::string reason;  // why a value was refused, when the reader knows more than "bad"
   // Each flag with a value reads it through one of these.
-  const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+  BotOptions::FlagReaders valued = {
       {"--frames", [&](const std::string& v) { int64_t n = 0; return ParseNumber(v, n) && n >= 0 && (flags.frames = n, true); }},
       {"--screenshot", [&](const std::string& v) { flags.screenshot = v; return !v.empty(); }},
       {"--data-dir", [&](const std::string& v) { flags.dataDir = v; return !v.empty(); }},
@@ -143,6 +139,7 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
          return assignment.has_value();
        }},
   };
+  flags.bot.AddFlagReaders(valued);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -168,6 +165,13 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
   }
   if (!flags.script.empty() && !flags.headless) {
     error = "--script needs --headless";
+    return std::nullopt;
+  }
+  // The bot sets up, plays and stores its games itself, each on a store of its own.
+  if (flags.bot.games > 0 && (!flags.headless || !flags.script.empty() || flags.frames || !flags.dataDir.empty() ||
+                              !flags.prefs.empty() || flags.start || !flags.screenshot.empty())) {
+    error = "--bot needs --headless and plays its own games on stores of its own: no --script, --frames, "
+            "--data-dir, --pref, --start or --screenshot with it";
     return std::nullopt;
   }
   // The script says how many frames run.

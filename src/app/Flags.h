@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotOptions.h"
 #include "app/PrefAssignment.h"
 #include "platform/Engine.h"
 #include "skins/SkinType.h"
@@ -30,6 +31,7 @@ struct Flags {
   std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
   std::optional<qv::AdBehaviour> ads;     // the simulated ad network; default by window or headless
   bool traceSaves = false;                // log every commit of the preference store with a digest
+  BotOptions bot;                         // --bot: whole games played by the bot
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

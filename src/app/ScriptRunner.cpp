@@ -3,49 +3,18 @@
 #include <vector>
 
 #include "ads/SDKCallBack.h"
-#include "app/DeveloperStart.h"
+#include "app/GameAtRest.h"
 #include "app/GameApp.h"
 #include "app/PressPoints.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
-#include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "ui/GameShow.h"
 
 namespace {
 
 // settle gives up after this much game time.
 constexpr double kSettleSeconds = 30;
-
-// Shown but no longer open: the panel's exit has begun and it hides at the
-// exit's end. Its Tweener flag says so too, except for an exit started by
-// the action that ends the panel's own entrance, which clears the flag after
-// that action has run.
-bool Closing(const GameShow& panel) { return panel.gameObject().activeSelf() && !panel.UIState; }
-
-// The game has come to rest: loading is over and a developer start has
-// fired, no panel is opening or closing, no brick moves, and the board is
-// neither between a shot and its last merge nor playing the mission banner,
-// nor running a timed step of its own (the bonus clear, the continue's
-// return, the won level's banner). It waits for the player then, or has
-// stopped.
-bool AtRest(const qv::Scene& scene) {
-  if (!GameManager::Instance()->Resume() || scene.FindComponent<DeveloperStart>(true)) return false;
-  // An ad's report or a host message on its way is part of what a tap began.
-  const qv::Engine& engine = scene.engine();
-  if (engine.ads.reportsPending() || engine.host.pending()) return false;
-  std::vector<GameShow*> panels;
-  scene.root().GetComponentsInChildren(panels, true);
-  for (const GameShow* panel : panels) {
-    if (panel->Tweener || Closing(*panel)) return false;
-  }
-  using State = GamePlayManager::GameState;
-  const GamePlayManager& board = *GamePlayManager::Instance();
-  const State state = board.State();
-  if (state == State::Tween || state == State::Check || state == State::LevelAnim) return false;
-  return !board.AnyBrickAnimating() && !board.AnyPendingStep();
-}
 
 }  // namespace
 
@@ -98,7 +67,7 @@ bool ScriptRunner::Click(const std::string& path, std::string& why) {
 bool ScriptRunner::Settle() {
   const auto limit = static_cast<int64_t>(kSettleSeconds / qv::Clock::kStepSeconds);
   for (int64_t frame = 0; frame < limit; ++frame) {
-    if (AtRest(app_->scene())) return true;
+    if (GameAtRest(app_->scene())) return true;
     if (!RunFrames(1)) return false;
   }
   return true;

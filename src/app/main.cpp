@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotRun.h"
 #include "app/DeveloperSkin.h"
 #include "app/DeveloperStart.h"
 #include "app/Flags.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     std::fputs(Flags::Usage(), stdout);
     return 0;
   }
+  if (flags->bot.games > 0) return RunBotGames(*flags, std::cout, std::cerr);
   // The whole script is read before the game starts: a mistake on its last
   // line must not leave a half-played run behind.
   std::optional<std::vector<ScriptCommand>> script;

@@ -41,7 +41,11 @@ BoardSnapshot GamePlayManager::Snapshot() const {
   for (const auto& [column, bricks] : m_BricksDic) {
     std::vector<int>& values = snapshot.columns[column];
     for (const auto& brick : bricks) {
-      if (brick) values.push_back(brick->m_Number);
+      // A merge past the top (a chain of three 8192s makes 32768) stands
+      // until the next pass turns it into the bonus brick; it is kept as one
+      // doubling above the top, which the stored board takes and the next
+      // pass reads as past it all the same.
+      if (brick) values.push_back(brick->m_Number > m_MaxValue ? 2 * m_MaxValue : brick->m_Number);
     }
   }
   snapshot.mergeCounters = m_BrickNumDic;

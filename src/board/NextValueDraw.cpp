@@ -42,3 +42,16 @@ int DrawWeightedValue(std::span<const ValuePer> weights, int maxValue, qv::Rando
   }
   return kFallbackNextValue;  // not reached: the walk spends the whole total
 }
+
+std::vector<std::pair<int, double>> WeightedValueChances(std::span<const ValuePer> weights, int maxValue) {
+  int64_t total = 0;
+  for (const ValuePer& entry : weights) {
+    if (Drawable(entry, maxValue)) total += entry.Per;
+  }
+  std::vector<std::pair<int, double>> chances;
+  if (total == 0 || total > std::numeric_limits<int>::max()) return chances;
+  for (const ValuePer& entry : weights) {
+    if (Drawable(entry, maxValue)) chances.emplace_back(entry.Value, static_cast<double>(entry.Per) / static_cast<double>(total));
+  }
+  return chances;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "data/ValuePer.h"
 #include "platform/time/Random.h"
@@ -25,3 +27,7 @@ int DrawNextValue(std::span<const ValuePer> weights, const NextValueRules& rules
 // Value lies in 2..maxValue and whose Per is positive, walking them in list
 // order. With no such entry it logs an error and returns kFallbackNextValue.
 int DrawWeightedValue(std::span<const ValuePer> weights, int maxValue, qv::Random& random);
+
+// The values DrawWeightedValue can give and the chance of each, in list
+// order; empty when it would fall back. For whatever looks ahead (the bot).
+std::vector<std::pair<int, double>> WeightedValueChances(std::span<const ValuePer> weights, int maxValue);

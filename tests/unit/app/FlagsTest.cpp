@@ -37,7 +37,38 @@ TEST(FlagsTest, ReadsEveryFlag) {
   EXPECT_FALSE(changed->ToEngineOptions().traceSaves);
 }
 
+const std::string kBotAlone =
+    "--bot needs --headless and plays its own games on stores of its own: no --script, --frames, --data-dir, "
+    "--pref, --start or --screenshot with it";
 const std::string kDateShape = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-06-15T12:00:00";
+
+TEST(FlagsTest, ReadsTheBotsFlags) {
+  std::string error;
+  const auto flags = Flags::Parse({"--headless", "--bot", "200", "--seed", "9", "--bot-mode", "hard", "--bot-player",
+                                   "random", "--bot-aim", "0.25", "--bot-shots", "40", "--bot-reload", "0",
+                                   "--bot-depth", "3"},
+                                  error);
+  ASSERT_TRUE(flags) << error;
+  const BotOptions& bot = flags->bot;
+  EXPECT_EQ(bot.games, 200);
+  EXPECT_EQ(bot.mode, 1);
+  EXPECT_EQ(bot.player, BotPlayer::Random);
+  EXPECT_DOUBLE_EQ(bot.aimSeconds, 0.25);
+  EXPECT_EQ(bot.maxShots, 40);
+  EXPECT_EQ(bot.reloadEvery, 0);
+  EXPECT_EQ(bot.depth, 3);
+  // Without a mode or a player the games take turns: the three modes, then
+  // the same three with the other player.
+  const auto turns = Flags::Parse({"--headless", "--bot", "6"}, error);
+  ASSERT_TRUE(turns) << error;
+  for (int64_t game = 0; game < 6; ++game) {
+    EXPECT_EQ(turns->bot.ModeOfGame(game), game % 3);
+    EXPECT_EQ(turns->bot.PlayerOfGame(game), game < 3 ? BotPlayer::Strong : BotPlayer::Random);
+  }
+  const auto level = Flags::Parse({"--headless", "--bot", "1", "--bot-level", "7"}, error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_EQ(level->bot.ModeOfGame(0), 2) << "a level is played in level mode";
+}
 
 TEST(FlagsTest, RejectsMistakesWithAMessage) {
   struct Case {
@@ -56,6 +87,15 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--redraw", "sometimes"}, "bad value for --redraw: sometimes"},
       {{"--ads", "Fill"}, "bad value for --ads: Fill"},
       {{"--fly"}, "unknown flag: --fly"},
+      {{"--headless", "--bot", "0"}, "bad value for --bot: 0"},
+      {{"--headless", "--bot", "5", "--bot-mode", "easy"}, "bad value for --bot-mode: easy"},
+      {{"--headless", "--bot", "5", "--bot-player", "human"}, "bad value for --bot-player: human"},
+      {{"--headless", "--bot", "5", "--bot-level", "0"}, "bad value for --bot-level: 0"},
+      {{"--headless", "--bot", "5", "--bot-aim", "-1"}, "bad value for --bot-aim: -1"},
+      {{"--headless", "--bot", "5", "--bot-depth", "5"}, "bad value for --bot-depth: 5"},
+      {{"--bot", "5"}, kBotAlone},
+      {{"--headless", "--bot", "5", "--data-dir", "/tmp/d"}, kBotAlone},
+      {{"--headless", "--bot", "5", "--pref", "MONEY=i:5"}, kBotAlone},
       {{"--script", "play.txt"}, "--script needs --headless"},
       {{"--headless", "--script", "play.txt", "--frames", "10"},
        "--frames and --script do not go together: the script's frames and seconds lines say how long it runs"},

@@ -194,10 +194,12 @@ TEST_F(LevelShippedTableTest, TheFirstLevelIsTheGentleTutorial) {
 
 TEST_F(LevelShippedTableTest, TheCurveRisesAcrossThePages) {
   ASSERT_EQ(levels->LevelCount(), kLevels);
-  for (int n = 2; n <= kLevels; ++n) {
-    EXPECT_GE(Level(n).Speedlevel, Level(n - 1).Speedlevel) << "the speed never drops, level " << n;
-  }
+  // The level check measured where a level must be slower than the one
+  // before it to be a breather rather than a wall, so the speed may drop
+  // from one level to the next, but never across pages or from the start.
+  EXPECT_EQ(Level(1).Speedlevel, 1);
   EXPECT_EQ(Level(kLevels).Speedlevel, 4);
+  double previousSpeed = 0;
 
   double previousReward = 0;
   double previousReach = 0;
@@ -206,11 +208,13 @@ TEST_F(LevelShippedTableTest, TheCurveRisesAcrossThePages) {
     std::map<Missiontype, int> kinds;
     double reward = 0;
     double reach = 0;
+    double speed = 0;
     int bestRewardOfPage = 0;
     for (int n = page * kPageSize + 1; n <= (page + 1) * kPageSize; ++n) {
       const ShootLevel& level = Level(n);
       ++kinds[level.type];
       reward += level.Reward;
+      speed += level.Speedlevel;
       if (n < (page + 1) * kPageSize) bestRewardOfPage = std::max(bestRewardOfPage, level.Reward);
       levels->RefreshLevelData(n);
       reach += std::log2(LargestTarget(level, levels->MissionData()));
@@ -223,6 +227,8 @@ TEST_F(LevelShippedTableTest, TheCurveRisesAcrossThePages) {
     EXPECT_GT(reward / kPageSize, previousReward) << "a later page pays more";
     EXPECT_GT(reach / kPageSize, previousReach) << "a later page asks for larger values";
     EXPECT_GT(Level((page + 1) * kPageSize).Reward, bestRewardOfPage) << "the page's last level pays the most";
+    EXPECT_GT(speed / kPageSize, previousSpeed) << "a later page is faster";
+    previousSpeed = speed / kPageSize;
     previousReward = reward / kPageSize;
     previousReach = reach / kPageSize;
   }
