@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/text/OneLine.h"
+
 namespace {
 
 template <class N>
@@ -145,11 +147,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       }
       const std::string& value = args[++i];
       if (!it->second(value)) {
-        error = "bad value for " + arg + ": " + value + (reason.empty() ? "" : " (" + reason + ")");
+        error = "bad value for " + arg + ": " + qv::OneLine(value) + (reason.empty() ? "" : " (" + reason + ")");
         return std::nullopt;
       }
     } else {
-      error = "unknown flag: " + arg;
+      error = "unknown flag: " + qv::OneLine(arg);
       return std::nullopt;
     }
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/text/OneLine.h"
 #include "platform/time/Clock.h"
 
 namespace {
@@ -156,7 +157,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     std::string reason;
     std::optional<ScriptCommand> command = ParseCommand(body, reason);
     if (!command) {
-      error = "line " + std::to_string(number) + ": " + reason + ": " + std::string(Trim(line));
+      error = "line " + std::to_string(number) + ": " + reason + ": " + qv::OneLine(Trim(line));
       return std::nullopt;
     }
     command->line = number;

@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
+#include "platform/text/OneLine.h"
 
 using namespace StoredKeys;
 
@@ -98,7 +99,9 @@ void GameDataManager::LoadSelectedSkin() {
     return;
   }
   m_UseSkinType = SkinType::Wooden;
-  if (Prefs().HasKey(C_USESKIN)) LogError("Load the selected skin \"" + name + "\" is unknown or not owned; Wooden is used");
+  if (Prefs().HasKey(C_USESKIN)) {
+    LogError("Load the selected skin \"" + qv::OneLine(name) + "\" is unknown or not owned; Wooden is used");
+  }
 }
 
 void GameDataManager::LoadProgress() {
@@ -172,7 +175,7 @@ void GameDataManager::LoadSnapshot() {
     const std::string text = prefs.GetString(C_BRICKCOLUMNS[column], "");
     const auto values = ParseColumn(text);
     if (!values) {
-      LogError("Load column " + std::to_string(column) + " text \"" + text +
+      LogError("Load column " + std::to_string(column) + " text \"" + qv::OneLine(text) +
                "\" is damaged; the stored board is dropped");
       m_BrickCount = 0;
       return;
@@ -182,7 +185,7 @@ void GameDataManager::LoadSnapshot() {
   const std::string counters = prefs.GetString(C_BRICKNUMDIC, "");
   auto merged = ParseMergeCounts(counters);
   if (!merged) {
-    LogError("Load BRICKNUMDIC text \"" + counters + "\" is damaged; the stored board is dropped");
+    LogError("Load BRICKNUMDIC text \"" + qv::OneLine(counters) + "\" is damaged; the stored board is dropped");
     m_BrickCount = 0;
     return;
   }
