@@ -23,9 +23,10 @@ void GameLevelManger::Init() {
 
 void GameLevelManger::LoadJsonData() {
   m_levelData = {};
-  std::unique_ptr<ShootLevelJson> table = ReadJson::GetT<ShootLevelJson>("Level");
+  std::string problem;
+  std::unique_ptr<ShootLevelJson> table = ReadJson::GetT<ShootLevelJson>("Level", &problem);
   if (!table) {
-    LogError("LoadJsonData the level table Json/Level is missing or unreadable; there are no levels");
+    LogError("LoadJsonData the level table Json/Level " + problem + "; there are no levels");
     return;
   }
   LevelTable built = BuildLevelTable(std::move(table->Data));
