@@ -17,7 +17,11 @@ constexpr int kLargestValue = 8192;
 }  // namespace
 
 void GameLevelManger::Init() {
-  LoadJsonData();
+  // The scene does not hold this manager: asking for it at start-up makes it
+  // and runs Init, and start-up then runs Init again. The table is read once,
+  // so each of its error lines comes once.
+  if (!m_TableRead) LoadJsonData();
+  m_TableRead = true;
   initGameLevelData();
 }
 
