@@ -22,10 +22,13 @@
 namespace fuzz {
 namespace {
 
-// An error line must stay one line of the log.
+// An error line must stay one line of the log: no line break, no carriage
+// return that would write over its start.
+bool BreaksTheLine(const std::string& line) { return line.find_first_of("\n\r") != std::string::npos; }
+
 std::string MultiLine(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    if (line.find('\n') != std::string::npos) return "an error of more than one line: " + line;
+    if (BreaksTheLine(line)) return "an error of more than one line: " + line;
   }
   return {};
 }
@@ -154,7 +157,7 @@ std::string RunnerScript(std::string_view input) {
   const std::optional<std::vector<ScriptCommand>> commands = ParseScript(input, error);
   if (!commands) {
     if (error.rfind("line ", 0) != 0) return "a refusal that names no line: " + error;
-    if (error.find('\n') != std::string::npos) return "a refusal of more than one line: " + error;
+    if (BreaksTheLine(error)) return "a refusal of more than one line: " + error;
     return {};
   }
   int previous = 0;
