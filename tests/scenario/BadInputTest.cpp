@@ -315,6 +315,15 @@ std::vector<BadInput> Rows() {
       Stored("the game's coins at -2147483648", "GETMONEY -2147483648 is below 0; 0 is used",
              [](qv::PreferenceStore& p) { p.SetInt("GETMONEY", kMin); }, kEndTheGame,
              [](GameDriver& d) { ExpectPlayerKept(d.prefs()); }),
+      Stored("the score at -2147483648", "SCORE -2147483648 is below 0; 0 is used",
+             [](qv::PreferenceStore& p) { p.SetInt("SCORE", kMin); }, "settle",
+             [](GameDriver& d) {
+               EXPECT_EQ(GamePlayManager::Instance()->m_Score, 0);
+               ExpectPlayerKept(d.prefs());
+             }),
+      Stored("the level clock not a number", "GAMINGTIME nan is no time on the clock; 0 is used",
+             [](qv::PreferenceStore& p) { p.SetFloat("GAMINGTIME", std::nanf("")); }, kEndTheGame,
+             [](GameDriver& d) { ExpectPlayerKept(d.prefs()); }),
       Stored("the game mode at 2147483647", "GAMEMODE 2147483647 is no game mode; classic is used",
              [](qv::PreferenceStore& p) { p.SetInt("GAMEMODE", kMax); }, kEndTheGame,
              [](GameDriver& d) { ExpectPlayerKept(d.prefs()); }),
