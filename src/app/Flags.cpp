@@ -8,15 +8,23 @@
 #include <utility>
 
 #include "app/ParseNumber.h"
+#include "platform/text/OneLine.h"
 
 namespace {
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  const size_t x = text.find('x');
-  return x != std::string::npos && ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) &&
-         w > 0 && h > 0;
-}
+// The largest side a window may ask for: past any screen, and a frame of
+// 8192 x 8192 pixels still fits in memory (99999 x 99999 would ask for 40 GB).
+constexpr int kLargestSide = 8192;
 
+bool ParseSize(const std::string& text, int& w, int& h, std::string& reason) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) {
+    return false;
+  }
+  if (w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide) return true;
+  reason = "each side is 1 to " + std::to_string(kLargestSide) + " pixels";
+  return false;
+}
 
 }  // namespace
 
@@ -66,7 +74,7 @@ const char* Flags::Usage() {
          "  --seed N              seed of the game's random numbers (a run repeats exactly)\n"
          "  --lang CODE           language: en, zh-Hans or zh-Hant (default: the system's)\n"
          "  --renderer KIND       software (default) or accelerated\n"
-         "  --size WxH            window size in pixels (default 450x800)\n"
+         "  --size WxH            window size in pixels (default 450x800), each side 1 to 8192\n"
          "  --redraw WHEN         changed (default): a window draws a frame only when\n"
          "                        something drawn changed; always: every frame (for measuring)\n"
          "  --script FILE         play the commands in FILE (needs --headless; see the README)\n"
@@ -109,7 +117,7 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
          else return false;
          return true;
        }},
-      {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height); }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, flags.width, flags.height, reason); }},
       {"--redraw",
        [&](const std::string& v) {
          flags.redrawEveryFrame = v == "always";
@@ -155,11 +163,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       }
       const std::string& value = args[++i];
       if (!it->second(value)) {
-        error = "bad value for " + arg + ": " + value + (reason.empty() ? "" : " (" + reason + ")");
+        error = "bad value for " + arg + ": " + qv::OneLine(value) + (reason.empty() ? "" : " (" + reason + ")");
         return std::nullopt;
       }
     } else {
-      error = "unknown flag: " + arg;
+      error = "unknown flag: " + qv::OneLine(arg);
       return std::nullopt;
     }
   }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/text/CharConv.h"
+#include "platform/text/OneLine.h"
 #include "platform/time/Clock.h"
 
 namespace {
@@ -172,7 +173,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::string_view text, std
     std::string reason;
     std::optional<ScriptCommand> command = ParseCommand(body, reason);
     if (!command) {
-      error = "line " + std::to_string(number) + ": " + reason + ": " + std::string(Trim(line));
+      error = "line " + std::to_string(number) + ": " + reason + ": " + qv::OneLine(Trim(line));
       return std::nullopt;
     }
     command->line = number;

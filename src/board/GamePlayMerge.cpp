@@ -12,6 +12,7 @@
 #include "board/ScoreHitManager.h"
 #include "board/tool.h"
 #include "core/DebugManager.h"
+#include "data/Counter.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "platform/Engine.h"
@@ -127,7 +128,7 @@ void GamePlayManager::ApplySettle(const SettleResult& settle) {
       if (brick) brick->RefreshNumber(m_MaxValue);
     }
   }
-  m_Score += settle.m_ScoreAdded;
+  m_Score = SaturatingAdd(m_Score, settle.m_ScoreAdded);
   m_DownValue = std::max(0.0f, m_DownValue - settle.m_PushBack);
   for (int c = 0; c < kMergeColumns; ++c) {
     if (!settle.m_ColumnChanged[static_cast<size_t>(c)]) continue;
@@ -176,7 +177,7 @@ void GamePlayManager::PickUpCoin() {
   coin.ShowTweener();
   AudioManager::Instance()->PlayMoneyAudio();
   GameDataManager::Instance()->CollectMoney(1);
-  GetMoney += 1;
+  GetMoney = SaturatingAdd(GetMoney, 1);
   CoinAnim();
   m_CombineTimes = 0;
 }
@@ -263,5 +264,5 @@ void GamePlayManager::AddBrickNumDic(int key) {
     DebugManager::Instance()->LogError("GamePlayManger.AddBrickNumDic error key" + std::to_string(key));
     return;
   }
-  ++found->second;
+  found->second = SaturatingAdd(found->second, 1);
 }

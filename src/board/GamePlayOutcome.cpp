@@ -12,6 +12,7 @@
 #include "board/MilestoneStage.h"
 #include "board/StackBottom.h"
 #include "core/DebugManager.h"
+#include "data/Counter.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -74,9 +75,9 @@ bool GamePlayManager::checkGameWin() {
   GameDataManager& data = *GameDataManager::Instance();
   if (data.m_GameLevel == data.m_LevelUnlock) GAEvent::Instance()->ProcessSuccessGame(data.m_GameLevel);
   m_State = GameState::GameOver;
-  GetMoney += GameLevelManger::Instance()->m_CurReward;
-  data.m_Money += GetMoney;
-  data.m_getMoney += GetMoney;
+  GetMoney = SaturatingAdd(GetMoney, GameLevelManger::Instance()->m_CurReward);
+  data.m_Money = SaturatingAdd(data.m_Money, GetMoney);
+  data.m_getMoney = SaturatingAdd(data.m_getMoney, GetMoney);
   GameWin = true;
   data.UnlockNextLevel();
   ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this), stopped = m_StepsStopped] {

@@ -1,10 +1,9 @@
 // The player's coins, skin ownership, days and video counters.
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/DebugManager.h"
+#include "data/Counter.h"
 #include "data/DateInteger.h"
 #include "data/GameDataManager.h"
 #include "data/StoredKeys.h"
@@ -17,12 +16,6 @@ namespace {
 
 void LogError(const std::string& text) { DebugManager::Instance()->LogError("GameDataManager." + text); }
 
-// The balance after earning, kept within 32 bits.
-int Earned(int balance, int amount) {
-  const int64_t sum = static_cast<int64_t>(balance) + amount;
-  return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 void GameDataManager::AddMoney(int value) {
@@ -30,7 +23,7 @@ void GameDataManager::AddMoney(int value) {
     LogError("AddMoney negative amount " + std::to_string(value) + " refused; spending goes through SpendMoney");
     return;
   }
-  m_Money = Earned(m_Money, value);
+  m_Money = SaturatingAdd(m_Money, value);
 }
 
 void GameDataManager::CollectMoney(int getNum) {
@@ -38,8 +31,8 @@ void GameDataManager::CollectMoney(int getNum) {
     LogError("CollectMoney negative amount " + std::to_string(getNum) + " refused");
     return;
   }
-  m_Money = Earned(m_Money, getNum);
-  m_getMoney = Earned(m_getMoney, getNum);
+  m_Money = SaturatingAdd(m_Money, getNum);
+  m_getMoney = SaturatingAdd(m_getMoney, getNum);
 }
 
 std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
@@ -48,7 +41,7 @@ std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
     return std::nullopt;
   }
   PayVideoCoins(gameCoins);
-  return Earned(gameCoins, gameCoins);
+  return SaturatingAdd(gameCoins, gameCoins);
 }
 
 void GameDataManager::PayVideoCoins(int coins) {
@@ -168,7 +161,7 @@ int GameDataManager::GameDay() {
 bool GameDataManager::CommonDay() const { return m_GameDay == m_Day || m_GameDay == 0 || m_Day == 0; }
 
 int GameDataManager::CountVideo(int& counter) const {
-  counter += 1;
+  counter = SaturatingAdd(counter, 1);
   if (!CommonDay()) counter = 1;
   return counter;
 }

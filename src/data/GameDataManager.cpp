@@ -10,12 +10,14 @@
 
 #include "core/DebugManager.h"
 #include "data/ClassicWeights.h"
+#include "data/Counter.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
 #include "data/SnapshotText.h"
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/text/OneLine.h"
 #include "skins/ConfigeManager.h"
 
 using namespace StoredKeys;
@@ -25,6 +27,14 @@ namespace {
 constexpr int kKeepGame = 0;
 
 void LogError(const std::string& text) { DebugManager::Instance()->LogError("GameDataManager." + text); }
+
+// A stored count of coins or points; one below 0 counts none (with an error line).
+int StoredAmount(const qv::PreferenceStore& prefs, std::string_view key, int fallback) {
+  const int amount = prefs.GetInt(key, fallback);
+  if (amount >= 0) return amount;
+  LogError("Load " + std::string(key) + " " + std::to_string(amount) + " is below 0; 0 is used");
+  return 0;
+}
 
 }  // namespace
 
@@ -66,8 +76,8 @@ void GameDataManager::Load() {
   }
 
   const qv::PreferenceStore& prefs = Prefs();
-  m_Money = prefs.GetInt(C_MONEY, IsCheating ? CheatingMoney : 0);
-  m_getMoney = prefs.GetInt(C_GETMONEY, 0);
+  m_Money = StoredAmount(prefs, C_MONEY, IsCheating ? CheatingMoney : 0);
+  m_getMoney = StoredAmount(prefs, C_GETMONEY, 0);
   m_Audio = prefs.GetInt(C_AUDIO, 1) == 1;
   m_PhoneShake = prefs.GetInt(C_PHONESHAKE, 1) == 1;
   // A fresh install follows the desktop's wish; after that the stored switch.
@@ -98,13 +108,19 @@ void GameDataManager::LoadSelectedSkin() {
     return;
   }
   m_UseSkinType = SkinType::Wooden;
-  if (Prefs().HasKey(C_USESKIN)) LogError("Load the selected skin \"" + name + "\" is unknown or not owned; Wooden is used");
+  if (Prefs().HasKey(C_USESKIN)) {
+    LogError("Load the selected skin \"" + qv::OneLine(name) + "\" is unknown or not owned; Wooden is used");
+  }
 }
 
 void GameDataManager::LoadProgress() {
   const qv::PreferenceStore& prefs = Prefs();
   m_NewGamer = prefs.GetInt(C_NEWGAMER, 0) == 1;
   m_GamingTime = prefs.GetFloat(C_GAMINGTIME, 0);
+  if (!std::isfinite(m_GamingTime)) {
+    LogError("Load GAMINGTIME " + std::to_string(m_GamingTime) + " is no time on the clock; 0 is used");
+    m_GamingTime = 0;
+  }
   m_GameMode = prefs.GetInt(C_GAMEMODE, 0);
   if (m_GameMode < 0 || m_GameMode > 2) {
     LogError("Load GAMEMODE " + std::to_string(m_GameMode) + " is no game mode; classic is used");
@@ -119,7 +135,7 @@ void GameDataManager::LoadProgress() {
   m_LevelUnlock = prefs.GetInt(C_HARDUNLOCK, 1);
   m_isOpenAchieve = prefs.GetInt(C_ISOPENACHIEVE, 0);
   m_MaxScore = std::max(prefs.GetInt(C_MAXSCORE, 0), prefs.GetInt(C_MAXSCORE_LEGACY, 0));
-  m_Score = prefs.GetInt(C_SCORE, 0);
+  m_Score = StoredAmount(prefs, C_SCORE, 0);
   m_Course = prefs.GetInt(C_COURSE, 0) == 1;
   m_LevelCourse = prefs.GetInt(C_LEVELCOURSE, 0);
   m_WatchAdGetMoneyTimes = prefs.GetInt(C_WATCHADTIMES, 10);
@@ -149,7 +165,8 @@ void GameDataManager::LoadProgress() {
 void GameDataManager::LoadDescent() {
   const qv::PreferenceStore& prefs = Prefs();
   m_DownSpeed = prefs.GetFloat(C_DOWNSPEED, m_DownSpeedDef);
-  if (!std::isfinite(m_DownSpeed) || m_DownSpeed <= 0) {
+  // No game creeps faster than the fastest level.
+  if (!std::isfinite(m_DownSpeed) || m_DownSpeed <= 0 || m_DownSpeed > m_DownSpeedDef * SpeedChangeScale2) {
     LogError("Load DOWNSPEED " + std::to_string(m_DownSpeed) + " is no speed; the default is used");
     m_DownSpeed = m_DownSpeedDef;
   }
@@ -172,7 +189,7 @@ void GameDataManager::LoadSnapshot() {
     const std::string text = prefs.GetString(C_BRICKCOLUMNS[column], "");
     const auto values = ParseColumn(text);
     if (!values) {
-      LogError("Load column " + std::to_string(column) + " text \"" + text +
+      LogError("Load column " + std::to_string(column) + " text \"" + qv::OneLine(text) +
                "\" is damaged; the stored board is dropped");
       m_BrickCount = 0;
       return;
@@ -182,7 +199,7 @@ void GameDataManager::LoadSnapshot() {
   const std::string counters = prefs.GetString(C_BRICKNUMDIC, "");
   auto merged = ParseMergeCounts(counters);
   if (!merged) {
-    LogError("Load BRICKNUMDIC text \"" + counters + "\" is damaged; the stored board is dropped");
+    LogError("Load BRICKNUMDIC text \"" + qv::OneLine(counters) + "\" is damaged; the stored board is dropped");
     m_BrickCount = 0;
     return;
   }
@@ -206,9 +223,9 @@ void GameDataManager::WriteSave(int score, int state, bool continueGame, const B
   if (state != kKeepGame) {
     m_BoolContineGame = 0;
     if (!continueGame) {
-      if (m_GameMode == kHardMode) m_HardMaxGameTimes += 1;
-      if (m_GameMode == kClassicMode) m_NormalMaxGameTimes += 1;
-      m_GradeTimer += 1;
+      if (m_GameMode == kHardMode) m_HardMaxGameTimes = SaturatingAdd(m_HardMaxGameTimes, 1);
+      if (m_GameMode == kClassicMode) m_NormalMaxGameTimes = SaturatingAdd(m_NormalMaxGameTimes, 1);
+      m_GradeTimer = SaturatingAdd(m_GradeTimer, 1);
     }
   }
   prefs.SetInt(C_BOOLCONTINUEGAME, m_BoolContineGame);
@@ -282,7 +299,8 @@ void GameDataManager::WriteBoardSnapshot(const BoardSnapshot& board) {
   prefs.SetInt(C_GETMONEY, m_getMoney);
   m_GamingTime = board.gameTime;
   prefs.SetFloat(C_GAMINGTIME, m_GamingTime);
-  m_LevelCourseStep = std::max(0, GameLevelManger::Instance()->m_courseProcess - 1);
+  const int step = GameLevelManger::Instance()->m_courseProcess;
+  m_LevelCourseStep = step > 0 ? step - 1 : 0;
 }
 
 void GameDataManager::ClearBoardSnapshot() {

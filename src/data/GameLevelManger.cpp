@@ -17,15 +17,20 @@ constexpr int kLargestValue = 8192;
 }  // namespace
 
 void GameLevelManger::Init() {
-  LoadJsonData();
+  // The scene does not hold this manager: asking for it at start-up makes it
+  // and runs Init, and start-up then runs Init again. The table is read once,
+  // so each of its error lines comes once.
+  if (!m_TableRead) LoadJsonData();
+  m_TableRead = true;
   initGameLevelData();
 }
 
 void GameLevelManger::LoadJsonData() {
   m_levelData = {};
-  std::unique_ptr<ShootLevelJson> table = ReadJson::GetT<ShootLevelJson>("Level");
+  std::string problem;
+  std::unique_ptr<ShootLevelJson> table = ReadJson::GetT<ShootLevelJson>("Level", &problem);
   if (!table) {
-    LogError("LoadJsonData the level table Json/Level is missing or unreadable; there are no levels");
+    LogError("LoadJsonData the level table Json/Level " + problem + "; there are no levels");
     return;
   }
   LevelTable built = BuildLevelTable(std::move(table->Data));

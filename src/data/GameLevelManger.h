@@ -19,6 +19,7 @@ class GameLevelManger : public Toolkit::MonoSingleton<GameLevelManger> {
   inline static const std::string LogDebug = "GameLevelManger.";
 
   std::map<int, ShootLevel> m_levelData;
+  bool m_TableRead = false;  // Init has read the table (LoadJsonData reads it anew)
   int m_CurLevel = 0;
   int m_CurSpeedLevel = 0;
   std::vector<ValuePer> m_CurValuePercent;  // 13 weights, values 2 to 8192 ascending

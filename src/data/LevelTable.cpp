@@ -28,6 +28,11 @@ LevelTable BuildLevelTable(std::vector<ShootLevel> records) {
       table.errors.push_back(level + ": " + problem + "; the level is left out");
       continue;
     }
+    if (record.Reward < 0) {
+      // A win never takes coins away.
+      table.errors.push_back(level + ": its Reward " + std::to_string(record.Reward) + " is below 0; it pays 0");
+      record.Reward = 0;
+    }
     if (!MissionAsksSomething(record.type, ParseMissionDetail(record.detail, record.type).data)) {
       // Kept, so the levels after it stay where they are; it is never won.
       table.errors.push_back(level + ": its mission asks for nothing; the level can never be won");

@@ -15,7 +15,7 @@ struct LevelTable {
 
 // Files every record under its Level. A record whose Picture or detail holds
 // a piece that is not a decimal integer, or whose Level is already taken, is
-// left out with an error.
+// left out with an error; a Reward below 0 pays 0, with an error.
 LevelTable BuildLevelTable(std::vector<ShootLevel> records);
 
 // The whole path from the table's text to the levels, without resources or

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/SnapshotText.h"
+#include "platform/text/OneLine.h"
 
 std::vector<std::string_view> SplitPieces(std::string_view text) {
   std::vector<std::string_view> pieces;
@@ -101,6 +102,6 @@ bool MissionAsksSomething(Missiontype kind, const std::map<int, int>& data) {
 }
 
 std::string DescribeBadPiece(std::string_view field, const BadPiece& piece) {
-  return std::string(field) + " piece " + std::to_string(piece.index) + " \"" + piece.text +
+  return std::string(field) + " piece " + std::to_string(piece.index) + " \"" + qv::OneLine(piece.text) +
          "\" is not a decimal integer";
 }

@@ -33,14 +33,27 @@ class ReadJson {
  public:
   // Loads and parses the table anew on every call. None when there is no
   // such resource (with no error line: the caller decides) or when the text
-  // is not a table (with an error line naming the file).
+  // is not a table (with an error line naming the file). A caller that
+  // writes its own line for a table it cannot have passes `problem`, which
+  // then says why ("is missing or unreadable", "is not valid JSON") and that
+  // line is not written; records left out still get a line each.
   template <class Table>
-  static std::unique_ptr<Table> GetT(std::string_view name) {
+  static std::unique_ptr<Table> GetT(std::string_view name, std::string* problem = nullptr) {
     const std::string path = "Json/" + std::string(name);
     std::optional<std::string> text = LoadText(path);
-    if (!text) return nullptr;
+    if (!text) {
+      if (problem) *problem = "is missing or unreadable";
+      return nullptr;
+    }
     TableRead<Table> read = Parse<Table>(*text);
-    for (const std::string& error : read.errors) LogError(path, error);
+    for (size_t i = 0; i < read.errors.size(); ++i) {
+      // Without a table the first error says why.
+      if (problem && !read.table && i == 0) {
+        *problem = read.errors[i];
+      } else {
+        LogError(path, read.errors[i]);
+      }
+    }
     return std::move(read.table);
   }
 

@@ -5,6 +5,7 @@
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
 #include "core/Once.h"
+#include "data/Counter.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
 #include "ui/GameUIManager.h"
@@ -13,7 +14,7 @@ namespace game_flow {
 
 void CountHardStart() {
   GameDataManager& data = *GameDataManager::Instance();
-  data.m_HardStartTimes += 1;
+  data.m_HardStartTimes = SaturatingAdd(data.m_HardStartTimes, 1);
   GAEvent::Instance()->HardModeDayTime(data.m_HardStartTimes);
 }
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kWidestPadding = 1000;
+
 bool ReadInt(std::string_view digits, int& out) {
   if (digits.empty()) return false;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
@@ -22,7 +24,9 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::string_
   std::string_view width = item.substr(comma + 1);
   while (!width.empty() && width.front() == ' ') width.remove_prefix(1);
   int padTo = 0;
-  if (!ReadInt(width, padTo)) return std::nullopt;
+  // No label pads wider than a line: a wider padding (2 GB of blanks for
+  // {0,-2105102745}) is taken for a malformed format.
+  if (!ReadInt(width, padTo) || padTo < -kWidestPadding || padTo > kWidestPadding) return std::nullopt;
   const size_t wanted = static_cast<size_t>(std::abs(padTo));
   if (filled.size() < wanted) filled.insert(padTo < 0 ? filled.size() : 0, wanted - filled.size(), ' ');
   return filled;

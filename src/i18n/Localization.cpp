@@ -69,9 +69,10 @@ void Localization::SetLanguage(LanguageEnum systemLanguage, int sheetIndex) {
   std::map<std::string, std::string>& texts = languageDic[sheetIndex];
   texts.clear();
   const std::string name = "LocalizationData" + std::to_string(sheetIndex);
-  const std::unique_ptr<LocalizationDataJson> sheet = ReadJson::GetT<LocalizationDataJson>(name);
+  std::string problem;
+  const std::unique_ptr<LocalizationDataJson> sheet = ReadJson::GetT<LocalizationDataJson>(name, &problem);
   if (!sheet) {
-    DebugManager::Instance()->LogError("Localization.SetLanguage: no sheet Json/" + name +
+    DebugManager::Instance()->LogError("Localization.SetLanguage: the sheet Json/" + name + " " + problem +
                                        "; its labels show their keys");
     return;
   }

@@ -31,6 +31,10 @@ std::optional<DecodedPicture> DecodeLaunchPicture(const std::string& path, const
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : random(options.seed), ads(log, options.ads), options_(options) {
+  if (options.quietLog) {
+    log.SetEcho(false);
+    log.SetCapture(true);
+  }
   ads.SetVideoSeconds(options.adVideoSeconds);
   if (options.pinnedDate) wallClock.Pin(WallClock::EpochSeconds(*options.pinnedDate), &clock);
   device_ = std::make_unique<Device>(log, options.headless, options.language, options.dataDir);

@@ -35,6 +35,9 @@ enum class RendererKind { Software, Accelerated };
 struct EngineOptions {
   bool headless = false;           // no window, no sound
   bool memoryStore = false;        // preferences in memory, never on disk
+  // The log keeps its lines and prints none from the very start, so that a
+  // test reads what the engine said as it was built (the preference file's line).
+  bool quietLog = false;
   std::filesystem::path dataDir;   // where the preference store lives; empty: the per-user folder
   std::filesystem::path resourcesDir;  // empty: the resources folder beside the executable
   uint32_t seed = 1;

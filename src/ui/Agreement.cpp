@@ -59,6 +59,14 @@ void Agreement::AcceptAge() {
     DebugManager::Instance()->LogError("Agreement.AcceptAge no age typed: " + entry);
     return;
   }
+  if (age < kYoungestAge || age > kOldestAge) {
+    // Nobody is that old (or 0): the gate asks again rather than store a
+    // guess that decides whether the advertising treats a child as one.
+    DebugManager::Instance()->LogError("Agreement.AcceptAge age " + entry + " is not " + std::to_string(kYoungestAge) +
+                                       " to " + std::to_string(kOldestAge) + "; the age is asked again");
+    Deletenum();
+    return;
+  }
   qv::PreferenceStore &prefs = GameDataManager::Instance()->Prefs();
   prefs.SetInt(StoredKeys::C_USERID, 1);
   prefs.SetInt(StoredKeys::C_USERAGE, age);

@@ -15,6 +15,9 @@ class Agreement : public GameShow {
  public:
   // An age has at most this many digits; the pad ignores more.
   static constexpr size_t kMaxAgeDigits = 3;
+  // The ages the gate takes; another is typed again.
+  static constexpr int kYoungestAge = 1;
+  static constexpr int kOldestAge = 120;
 
   qv::Ref<qv::Text> Age_text;  // the typed age
   qv::Ref<qv::Button> AcceptBtn;
@@ -27,7 +30,8 @@ class Agreement : public GameShow {
   void Addnum(const std::string &num);
   // Clears the whole entry.
   void Deletenum();
-  // Stores that the gate was passed and the age, then closes.
+  // Stores that the gate was passed and the age, then closes; an age out of
+  // range is an error line and a cleared entry, and the gate stays open.
   void AcceptAge();
   void OpenURL();
 

@@ -6,6 +6,7 @@
 
 #include "ads/GAEvent.h"
 #include "board/GamePlayManager.h"
+#include "data/Counter.h"
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "data/GameMode.h"
@@ -161,7 +162,7 @@ bool GameOverPanel::CountOneCoin() {
   ++m_moneyNum;
   SetText(m_Money, BalanceText(m_moneyNum));
   if (m_isPlayingNumAnim == kBalanceAndEarned) {
-    ++m_getMoneyNum;
+    m_getMoneyNum = SaturatingAdd(m_getMoneyNum, 1);
     SetText(m_GetMoney, EarnedText(m_getMoneyNum));
   }
   return true;

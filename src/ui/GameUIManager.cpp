@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,6 +26,14 @@ void ClosePanel(GameShow* panel, GameUIManager::Action callBack, float delay) {
 }
 
 bool IsOpen(const GameShow* panel) { return panel && panel->UIState; }
+
+// The level clock in whole seconds. A clock no level runs (a table's 1e30
+// seconds) shows the longest one drawn rather than a number past an int.
+std::string ClockText(float seconds) {
+  constexpr float kLongestShown = 999999;
+  if (!std::isfinite(seconds)) return "0";
+  return std::to_string(static_cast<int>(std::clamp(seconds, -kLongestShown, kLongestShown)));
+}
 
 // The panel a field of the router holds, seen as the GameShow every panel
 // is. The field may hold any panel class derived from GameShow, so a field
@@ -386,5 +395,5 @@ void GameUIManager::ShowMissionUI(Action callBack) {
 void GameUIManager::OnFrame() {
   qv::Text* display = m_gameTime.get();
   if (!display || GameDataManager::Instance()->m_GameMode != kLevelMode) return;
-  display->text = std::to_string(static_cast<int>(GamePlayManager::Instance()->m_gameTime));
+  display->text = ClockText(GamePlayManager::Instance()->m_gameTime);
 }

@@ -18,13 +18,12 @@ GameDriver::GameDriver(DriverOptions options) {
   engine.pinnedDate = options.date;
   engine.ads = options.ads;
   engine.resourcesDir = options.resourcesDir;
+  engine.quietLog = true;
   // Without a store on disk the device still wants a data folder for files.
   engine.memoryStore = !options.diskStore && options.dataDir.empty();
   dataDir_ = options.dataDir.empty() ? scratch_.path() : options.dataDir;
   engine.dataDir = dataDir_;
   app_ = std::make_unique<GameApp>(engine);
-  app_->engine().log.SetEcho(false);
-  app_->engine().log.SetCapture(true);
   // The age gate's key first: stored data a test brings may say otherwise.
   if (options.ageGatePassed) prefs().SetInt("userID", 1);
   if (options.storedData) options.storedData(prefs());

@@ -477,6 +477,9 @@ std::optional<SceneDocument> SceneLoader::Parse(std::string_view path, std::stri
   } catch (const json::parse_error& e) {
     error = name + ": malformed JSON at byte " + std::to_string(e.byte) + ": " + e.what();
     return std::nullopt;
+  } catch (const json::exception& e) {  // a number past any double's range ("1e5555")
+    error = name + ": malformed JSON: " + e.what();
+    return std::nullopt;
   }
 }
 

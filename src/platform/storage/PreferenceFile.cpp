@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <system_error>
@@ -151,7 +152,56 @@ std::int64_t EpochSeconds() {
       .count();
 }
 
+// The file's path as an SQLite URI path: every byte but the plain ones
+// percent-encoded, so that no '?' or '#' in a folder's name reads as a
+// parameter of the URI.
+std::string UriPath(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri;
+  for (const char c : fs::absolute(file).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += c;
+    } else {
+      uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return uri;
+}
+
+// A copy in memory of a file of ours that can be read but not written (a
+// read-only file or folder): the player's values for this session, with
+// nothing written back. Null when the file is not one of ours in good order.
+SqliteDb ReadOnlyCopy(const fs::path& file) {
+  std::error_code missing;
+  if (!fs::is_regular_file(file, missing)) return nullptr;
+  // Immutable: read as it lies, with no journal, lock or shared memory file.
+  const std::string uri = "file:" + UriPath(file) + "?immutable=1";
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  SqliteDb source(raw);
+  if (rc != SQLITE_OK || Inspect(source.get()).verdict != Verdict::Ours) return nullptr;
+  raw = nullptr;
+  if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(raw);
+    return nullptr;
+  }
+  SqliteDb copy(raw);
+  sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source.get(), "main");
+  if (!backup) return nullptr;
+  const int stepped = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE) return nullptr;
+  sqlite3_extended_result_codes(copy.get(), 1);
+  return copy;
+}
+
 SqliteDb Unusable(Log& log, const fs::path& file, const std::string& why) {
+  if (SqliteDb copy = ReadOnlyCopy(file)) {
+    log.Error("Preferences file " + Quoted(file) + " " + why +
+              "; its values are read into memory, and what this session changes is not kept");
+    return copy;
+  }
   log.Error("Preferences file " + Quoted(file) + " " + why +
             "; preferences are kept in memory this session");
   return nullptr;

@@ -23,8 +23,11 @@ inline constexpr int kPreferenceSchemaVersion = 1;
 
 // Opens the preference file, creating its folder and the file when missing.
 // A damaged or foreign file is renamed aside (never deleted) with one error
-// line, and a fresh file takes its place. Returns null, after an error line,
-// when no usable file can be had: the caller then keeps preferences in memory.
+// line, and a fresh file takes its place. A file of ours that can be read but
+// not written (read-only) gives, after an error line, a copy of it in memory:
+// the player's values this session, nothing written back. Returns null, after
+// an error line, when no usable file can be had: the caller then keeps
+// preferences in memory.
 SqliteDb OpenPreferenceFile(const std::filesystem::path& file, Log& log);
 
 // "<file>.damaged-<epoch seconds>", with "-<n>" added when that name is taken,

@@ -157,9 +157,7 @@ TEST_F(LevelLoadTest, AMalformedTableIsErrorLinesAndNoLevels) {
   levels_->LoadJsonData();
   EXPECT_EQ(levels_->LevelCount(), 0);
   EXPECT_EQ(ErrorLines(),
-            (Lines{"ReadJson.GetT Json/Level: is not valid JSON",
-                   "GameLevelManger.LoadJsonData the level table Json/Level is missing or unreadable; there are no "
-                   "levels"}));
+            Lines{"GameLevelManger.LoadJsonData the level table Json/Level is not valid JSON; there are no levels"});
 }
 
 TEST_F(LevelLoadTest, UnusableLevelsAreLeftOutWithALineEach) {

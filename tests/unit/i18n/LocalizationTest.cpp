@@ -97,7 +97,7 @@ struct SheetCase {
 TEST(LocalizationLableTest, ASheetThatCannotBeReadIsEmptyAndLabelsShowTheirKeys) {
   const std::vector<SheetCase> cases = {
       {"no sheet file", std::nullopt, 1},
-      {"a sheet that is not JSON", std::string(R"({"Data": [)"), 2},  // the reader's line and the empty sheet's
+      {"a sheet that is not JSON", std::string(R"({"Data": [)"), 1},
       {"a sheet with an empty list", std::string(R"({"Data": []})"), 0},
   };
   for (const SheetCase& c : cases) {
@@ -150,6 +150,13 @@ TEST(LocalizationTest, GetLableFillsTheArgumentAndFallsBackToTheKey) {
   EXPECT_EQ(texts.GetLable("absent", "2048", 0), "absent");
   texts.ResetLanguage(LanguageEnum::ChineseSimplified);
   EXPECT_EQ(texts.GetLable("milestone", "4096", 0), "达成 4096！");
+}
+
+TEST(LabelFormatTest, APaddingPastALineIsAMalformedFormat) {
+  EXPECT_EQ(FillLabelFormat("{0,-1000}", "x").value_or("").size(), 1000u);
+  for (const char* pattern : {"{0,1001}", "{0,-1001}", "{0,-2105102745}", "{0,-2147483648}", "{0,2147483647}"}) {
+    EXPECT_EQ(FillLabelFormat(pattern, "x"), std::nullopt) << pattern;
+  }
 }
 
 TEST(LabelFormatTest, LineBreaksOnlyForBackslashN) {

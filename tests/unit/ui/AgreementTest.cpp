@@ -103,8 +103,8 @@ struct AcceptCase {
 };
 
 const AcceptCase kAcceptCases[] = {
-    {{"1", "3"}, 13, true}, {{"1", "4"}, 14, false}, {{"0", "7"}, 7, true}, {{"9", "9", "9", "9"}, 999, false},
-    {{"0"}, 0, true},
+    {{"1", "3"}, 13, true}, {{"1", "4"}, 14, false}, {{"0", "7"}, 7, true}, {{"1"}, 1, true},
+    {{"1", "2", "0", "5"}, 120, false},  // the pad ignores a fourth digit
 };
 
 TEST_F(AgreementTest, AcceptingStoresTheGateAsPassedWithTheAgeAndProtectsAChild) {
