@@ -12,6 +12,7 @@
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/ModulatedBlend.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/StaticLayerPlan.h"
@@ -69,6 +70,12 @@ class Renderer {
   // The last frame drawn as a picture (RGBA, pivot at its corner); none
   // before the first frame.
   SpritePtr Capture();
+  // The last frame drawn as a picture to draw: with the software renderer
+  // read straight into a texture, which is then its only copy (its pixels
+  // are read back from it when asked for), marked opaque when the output has
+  // no alpha (a window's); otherwise as Capture. None before the first
+  // frame.
+  SpritePtr CapturePicture();
   // Writes the last frame drawn to a PNG file; false (with an error line) when
   // it cannot.
   bool SavePng(const std::filesystem::path& path);
@@ -120,6 +127,24 @@ class Renderer {
   // see-through picture a shade differently when it scales as it blends.)
   static constexpr int kScaledAsDrawnShare = 8;
   bool EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const;
+  // A blend SDL would draw through its generic blitter (DrawnByGenericBlitter)
+  // onto the window's or the headless target's pixels, over at least this
+  // many pixels, is drawn by BlendModulated instead: the same pixels, a
+  // fraction of the time (a full-window picture fading, a panel scaling in,
+  // a tinted label).
+  static constexpr int64_t kDirectBlendPixels = 64 * 64;
+  // The texture of the sprite a direct blend draws from: its copy at the drawn
+  // size if one is kept, else, where that blends alike, its own; null when
+  // neither will do.
+  SDL_Texture* TextureForDirectBlend(const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
+                                     SDL_Color tint);
+  // The surface the next draw lands on, when the program can write it itself:
+  // the window's with the software renderer, or the headless target; not the
+  // static layer's.
+  SDL_Surface* DirectTarget() const;
+  // Draws the texture onto the pixels as SDL would (BlendModulated); false,
+  // having drawn nothing, when it cannot, and SDL is to draw it.
+  bool BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint);
   // The sprite's full-size texture (the white one when it has none), set to `blend`.
   SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.
@@ -167,6 +192,7 @@ class Renderer {
     int height = 0;
   };
   std::vector<SizedUse> layerSized_;
+  std::vector<std::string> layerTexts_;  // the text cache's keys of the labels the layer drew
   bool drawingLayer_ = false;
   std::string lastTargetFailure_;  // the last render target that could not be made, told once
   // Storage kept from frame to frame, so that drawing again allocates nothing:
@@ -175,6 +201,7 @@ class Renderer {
   std::vector<Vec2> radialFan_;
   std::vector<SDL_Vertex> radialVertices_;
   std::vector<int> radialIndices_;
+  BlendScratch blendScratch_;
   // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
   // standard error, so start-up can be measured from outside.
   bool stampFirstPresent_ = false;
