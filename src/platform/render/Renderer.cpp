@@ -139,13 +139,17 @@ void Renderer::Render(const Scene& scene) {
 bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
   if (!ready()) return false;
   if (!Collect(scene)) return true;  // nothing to draw into; shown again once there is
-  if (!forced && shownSignature_ == signatures_.back()) return false;
+  if (!forced && shownSignature_ == signatures_.back()) {
+    ahead_.AfterFrame(*textures_, true);  // a frame not drawn has time to spare
+    return false;
+  }
   DrawCollected();
   shownSignature_ = signatures_.back();
   return true;
 }
 
 void Renderer::DrawCollected() {
+  const auto started = std::chrono::steady_clock::now();
   const Vec2 size = mapping_.screenSize();
   if (throughFrameTexture_ && (!PrepareTarget(frame_, SDL_PIXELFORMAT_ARGB8888, size, "the frame texture") ||
                                SDL_SetRenderTarget(renderer_.get(), frame_.get()) != 0)) {
@@ -197,6 +201,9 @@ void Renderer::DrawCollected() {
   }
   ++frames_;
   textures_->DropUnused();
+  // A frame that cost little leaves time for decoding ahead: no transition
+  // is under way, whose copies would add to the memory decoded.
+  ahead_.AfterFrame(*textures_, std::chrono::steady_clock::now() - started < kQuietFrame);
   texts_.EndFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
+#include "platform/render/AheadDecoder.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontSet.h"
@@ -76,6 +78,11 @@ class Renderer {
   // no alpha (a window's); otherwise as Capture. None before the first
   // frame.
   SpritePtr CapturePicture();
+  // The pictures of a part of the scene just hidden are decoded ahead over
+  // the quiet frames that follow (not drawn, or drawn within kQuietFrame:
+  // no transition is under way), so that showing it again does not stall on
+  // reading them (AheadDecoder).
+  void DecodeAheadFor(const GameObject& part) { ahead_.For(part); }
   // Writes the last frame drawn to a PNG file; false (with an error line) when
   // it cannot.
   bool SavePng(const std::filesystem::path& path);
@@ -133,6 +140,7 @@ class Renderer {
   // fraction of the time (a full-window picture fading, a panel scaling in,
   // a tinted label).
   static constexpr int64_t kDirectBlendPixels = 64 * 64;
+  static constexpr std::chrono::milliseconds kQuietFrame{6};
   // The texture of the sprite a direct blend draws from: its copy at the drawn
   // size if one is kept, else, where that blends alike, its own; null when
   // neither will do.
@@ -169,6 +177,7 @@ class Renderer {
   uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr white_;
   std::unique_ptr<TextureCache> textures_;
+  AheadDecoder ahead_;
   TextCache texts_;
   FontSet fonts_;
   Color clearColor_{0, 0, 0, 1};

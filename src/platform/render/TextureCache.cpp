@@ -83,6 +83,12 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   return raw;
 }
 
+bool TextureCache::Holds(const SpritePtr& sprite) const {
+  const auto it = entries_.find(sprite.get());
+  return it != entries_.end() && it->second.sprite.lock() == sprite &&
+         (it->second.texture || !it->second.sized.empty());
+}
+
 std::weak_ptr<SDL_Texture> TextureCache::Adopt(const SpritePtr& sprite, TexturePtr texture) {
   Entry& entry = EntryOf(sprite);
   entry.texture = std::move(texture);

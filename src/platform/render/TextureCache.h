@@ -37,6 +37,8 @@ class TextureCache {
   // ones with alpha); on a renderer whose textures cannot be read, the
   // renderer's own upload.
   static TexturePtr Upload(SDL_Renderer& renderer, SDL_Surface& surface, bool readable);
+  // Whether any texture of the sprite is kept, at its own size or another.
+  bool Holds(const SpritePtr& sprite) const;
   // Takes the texture as the sprite's picture at its own size, its only copy:
   // kept, never let go, for as long as the sprite lives (a captured frame).
   // Returns a handle that reads it while it is kept.
