@@ -33,17 +33,19 @@ struct Case {
   int pictureW, pictureH;
   SDL_Rect to;
   SDL_Color tint;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
 };
 
 // What SDL's software renderer draws: the picture as a texture copied onto
-// the target in BLEND mode with the tint as its colour and alpha modulation.
+// the target in the case's mode with the tint as its colour and alpha
+// modulation.
 std::vector<uint8_t> DrawnBySdl(const SDL_Surface& picture, const SDL_Surface& start, const Case& c) {
   SurfacePtr target(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&start), start.format->format, 0));
   SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   TexturePtr texture(
       SDL_CreateTexture(renderer.get(), c.pictureFormat, SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h));
   SDL_UpdateTexture(texture.get(), nullptr, picture.pixels, picture.pitch);
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture.get(), c.mode);
   SDL_SetTextureColorMod(texture.get(), c.tint.r, c.tint.g, c.tint.b);
   SDL_SetTextureAlphaMod(texture.get(), c.tint.a);
   SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &c.to);
@@ -96,6 +98,36 @@ TEST(ModulatedBlendTest, DrawsExactlyWhatSdlsSoftwareRendererDraws) {
        10,
        {1, 1, 40, 37},
        {255, 255, 255, 255}},
+      {"an unscaled picture, neither tinted nor faded",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_RGB888,
+       41,
+       29,
+       {4, 3, 41, 29},
+       {255, 255, 255, 255}},
+      {"the same onto a target that keeps alpha",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_ARGB8888,
+       41,
+       29,
+       {0, 6, 41, 29},
+       {255, 255, 255, 255}},
+      {"an opaque background enlarged, copied",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_RGB888,
+       48,
+       80,
+       {0, 0, 72, 120},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_NONE},
+      {"the same onto a target that keeps alpha",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_ARGB8888,
+       48,
+       80,
+       {0, 0, 72, 121},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_NONE},
       {"nearly vanished",
        SDL_PIXELFORMAT_ABGR8888,
        SDL_PIXELFORMAT_RGB888,
@@ -113,9 +145,9 @@ TEST(ModulatedBlendTest, DrawsExactlyWhatSdlsSoftwareRendererDraws) {
     const std::vector<uint8_t> expected = DrawnBySdl(*picture, *target, c);
 
     const PixelView view{picture->pixels, picture->pitch, picture->w, picture->h, c.pictureFormat};
-    ASSERT_TRUE(DrawnByGenericBlitter(view, c.to, c.tint));
+    ASSERT_TRUE(BlendsAsSdl(view, c.targetFormat, c.to, c.tint, c.mode));
     BlendScratch scratch;
-    ASSERT_TRUE(BlendModulated(view, *target, c.to, c.tint, scratch));
+    ASSERT_TRUE(BlendAsSdl(view, *target, c.to, c.tint, c.mode, scratch));
     const auto* drawn = static_cast<const uint8_t*>(target->pixels);
     size_t differing = 0;
     for (size_t i = 0; i < expected.size(); ++i) differing += drawn[i] != expected[i];
@@ -123,7 +155,7 @@ TEST(ModulatedBlendTest, DrawsExactlyWhatSdlsSoftwareRendererDraws) {
   }
 }
 
-TEST(ModulatedBlendTest, LeavesToSdlWhatItsOwnBlittersDrawAndWhatFallsOutside) {
+TEST(ModulatedBlendTest, LeavesToSdlWhatItsOtherBlittersDrawAndWhatFallsOutside) {
   std::mt19937 random(7);
   SurfacePtr picture = NoisySurface(16, 16, SDL_PIXELFORMAT_ABGR8888, random);
   SurfacePtr target = NoisySurface(32, 32, SDL_PIXELFORMAT_RGB888, random);
@@ -136,23 +168,32 @@ TEST(ModulatedBlendTest, LeavesToSdlWhatItsOwnBlittersDrawAndWhatFallsOutside) {
     PixelView picture;
     SDL_Rect to;
     SDL_Color tint;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   };
   PixelView otherFormat = view;
   otherFormat.format = SDL_PIXELFORMAT_RGBA8888;  // alpha in the low byte
   PixelView noAlpha = view;
   noAlpha.format = SDL_PIXELFORMAT_RGB888;
+  PixelView label = view;
+  label.format = SDL_PIXELFORMAT_ARGB8888;
   BlendScratch scratch;
-  for (const Refused& r : {Refused{"an unscaled copy, neither tinted nor faded", view, {0, 0, 16, 16}, white},
+  for (const Refused& r : {Refused{"an ARGB copy neither scaled, tinted nor faded", label, {0, 0, 16, 16}, white},
                            Refused{"a picture without alpha", noAlpha, {0, 0, 24, 24}, faded},
                            Refused{"a rectangle past the right edge", view, {20, 0, 16, 16}, faded},
                            Refused{"a rectangle above the top", view, {0, -1, 24, 24}, faded},
-                           Refused{"a picture format it does not know", otherFormat, {0, 0, 24, 24}, faded}}) {
-    EXPECT_FALSE(BlendModulated(r.picture, *target, r.to, r.tint, scratch)) << r.what;
+                           Refused{"a picture format it does not know", otherFormat, {0, 0, 24, 24}, faded},
+                           Refused{"an unscaled copy", view, {0, 0, 16, 16}, white, SDL_BLENDMODE_NONE},
+                           Refused{"a tinted copy", view, {0, 0, 24, 24}, {255, 0, 0, 255}, SDL_BLENDMODE_NONE},
+                           Refused{"another mode", view, {0, 0, 24, 24}, faded, SDL_BLENDMODE_ADD}}) {
+    EXPECT_FALSE(BlendAsSdl(r.picture, *target, r.to, r.tint, r.mode, scratch)) << r.what;
   }
   EXPECT_EQ(std::memcmp(target->pixels, before->pixels, static_cast<size_t>(target->pitch * target->h)), 0)
       << "nothing drawn";
   EXPECT_FALSE(DrawnByGenericBlitter(view, {3, 3, 16, 16}, white));
   EXPECT_TRUE(DrawnByGenericBlitter(view, {3, 3, 17, 16}, white));
+  EXPECT_TRUE(DrawnByGenericBlitter(view, {3, 3, 16, 16}, faded));
+  EXPECT_FALSE(BlendsAsSdl(view, SDL_PIXELFORMAT_RGB565, {0, 0, 16, 16}, faded, SDL_BLENDMODE_BLEND))
+      << "a target it does not know";
 }
 
 }  // namespace

@@ -25,20 +25,27 @@ struct BlendScratch {
 
 // Whether SDL's software renderer copies a picture with alpha onto `to` in
 // BLEND mode through its generic blitter: a copy that scales, or one that
-// does not but is tinted or faded. Then, and only then, BlendModulated draws
-// the same pixels.
+// does not but is tinted or faded.
 bool DrawnByGenericBlitter(const PixelView& picture, const SDL_Rect& to, SDL_Color tint);
 
+// Whether BlendAsSdl draws such a copy: of an ABGR8888 picture (the RGBA
+// bytes of a picture from a file) or an ARGB8888 one (a label, a captured
+// frame) onto an ARGB8888 or RGB888 target, in BLEND mode through SDL's
+// generic blitter or, for ABGR8888 unscaled and untinted, its per-pixel
+// alpha blitter; or, without blending (mode NONE), an untinted ABGR8888
+// picture scaled.
+bool BlendsAsSdl(const PixelView& picture, uint32_t targetFormat, const SDL_Rect& to, SDL_Color tint,
+                 SDL_BlendMode mode);
+
 // Draws a picture onto a rectangle of a surface as SDL's software renderer
-// copies a texture in BLEND mode through its generic blitter (see above):
-// each pixel the picture's nearest one, its colour multiplied by `tint`, its
-// alpha by the tint's, blended by that alpha, with exactly that blitter's
-// sampling and integer arithmetic, but in one pass the compiler vectorises:
-// several times faster over a large rectangle (a full-window picture fading
-// in costs a third). Covers ABGR8888 and ARGB8888 pictures onto ARGB8888 and
-// RGB888 surfaces, the rectangle inside the surface; false, having drawn
-// nothing, for any other draw, which the caller leaves to SDL.
-bool BlendModulated(const PixelView& picture, SDL_Surface& target, const SDL_Rect& to, SDL_Color tint,
-                    BlendScratch& scratch);
+// copies a texture in `mode`, `tint` its colour and alpha modulation: each
+// pixel the picture's nearest one, with exactly the sampling and the integer
+// arithmetic of the blitter SDL takes for that copy, but several pixels at a
+// time: several times faster over a large rectangle (a full-window picture
+// fading in costs a third). False, having drawn nothing, for a copy it does
+// not cover (BlendsAsSdl) or a rectangle not inside the surface, which the
+// caller leaves to SDL.
+bool BlendAsSdl(const PixelView& picture, SDL_Surface& target, const SDL_Rect& to, SDL_Color tint, SDL_BlendMode mode,
+                BlendScratch& scratch);
 
 }  // namespace qv

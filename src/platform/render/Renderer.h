@@ -134,11 +134,10 @@ class Renderer {
   // see-through picture a shade differently when it scales as it blends.)
   static constexpr int kScaledAsDrawnShare = 8;
   bool EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const;
-  // A blend SDL would draw through its generic blitter (DrawnByGenericBlitter)
-  // onto the window's or the headless target's pixels, over at least this
-  // many pixels, is drawn by BlendModulated instead: the same pixels, a
-  // fraction of the time (a full-window picture fading, a panel scaling in,
-  // a tinted label).
+  // A blend onto the window's or the headless target's pixels, over at least
+  // this many pixels, that BlendAsSdl covers is drawn by it instead of SDL:
+  // the same pixels in a fraction of the time (a full-window picture fading,
+  // a panel scaling in, a tinted label, the tray over the background).
   static constexpr int64_t kDirectBlendPixels = 64 * 64;
   static constexpr std::chrono::milliseconds kQuietFrame{6};
   // The texture of the sprite a direct blend draws from: its copy at the drawn
@@ -150,9 +149,9 @@ class Renderer {
   // the window's with the software renderer, or the headless target; not the
   // static layer's.
   SDL_Surface* DirectTarget() const;
-  // Draws the texture onto the pixels as SDL would (BlendModulated); false,
+  // Draws the texture onto the pixels as SDL would (BlendAsSdl); false,
   // having drawn nothing, when it cannot, and SDL is to draw it.
-  bool BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint);
+  bool BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend);
   // The sprite's full-size texture (the white one when it has none), set to `blend`.
   SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.

@@ -168,10 +168,12 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   const bool upright = !TurnsVisibly(angle, w, h) && flip == 0;
   const SDL_Rect pixels = WholePixels(target);
   const bool scaledAsDrawn = sprite && EnlargedOverMuchOfTheOutput(*sprite, pixels);
-  if (upright && blend == SDL_BLENDMODE_BLEND && int64_t{pixels.w} * pixels.h >= kDirectBlendPixels &&
-      DirectTarget()) {
+  // An opaque picture enlarged over much of the output is copied scaled.
+  const bool direct = upright && (blend == SDL_BLENDMODE_BLEND || scaledAsDrawn) &&
+                      int64_t{pixels.w} * pixels.h >= kDirectBlendPixels && DirectTarget();
+  if (direct) {
     SDL_Texture* source = sprite ? TextureForDirectBlend(sprite, pixels, scaledAsDrawn, c) : texture;
-    if (source && BlendDirect(source, pixels, c)) return;
+    if (source && BlendDirect(source, pixels, c, blend)) return;
   }
   // The common case takes the short path: whole pixels, from a picture
   // already at that size, so the copy does not scale. Its full-size texture
@@ -183,6 +185,8 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     if (drawingLayer_ && (pixels.w != sprite->width() || pixels.h != sprite->height())) {
       layerSized_.push_back({sprite, pixels.w, pixels.h});
     }
+    // A copy made just now is drawn like one kept.
+    if (direct && BlendDirect(texture, pixels, c, blend)) return;
   } else if (sprite) {
     texture = PictureTexture(sprite, blend);
     // The layer keeps the picture for its next redraw: here its own texture.
@@ -232,13 +236,13 @@ SDL_Surface* Renderer::DirectTarget() const {
   return target;
 }
 
-bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint) {
+bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend) {
   SDL_Surface* target = DirectTarget();
   if (!target || texture == white_.get()) return false;
   PixelView picture;
   int access = 0;
   if (SDL_QueryTexture(texture, &picture.format, &access, &picture.width, &picture.height) != 0 ||
-      access != SDL_TEXTUREACCESS_STREAMING || !DrawnByGenericBlitter(picture, pixels, tint)) {
+      access != SDL_TEXTUREACCESS_STREAMING || !BlendsAsSdl(picture, target->format->format, pixels, tint, blend)) {
     return false;
   }
   // What was queued before lands first.
@@ -246,7 +250,7 @@ bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Col
   void* bytes = nullptr;
   if (SDL_LockTexture(texture, nullptr, &bytes, &picture.pitch) != 0) return false;
   picture.pixels = bytes;
-  const bool drawn = BlendModulated(picture, *target, pixels, tint, blendScratch_);
+  const bool drawn = BlendAsSdl(picture, *target, pixels, tint, blend, blendScratch_);
   SDL_UnlockTexture(texture);
   return drawn;
 }
