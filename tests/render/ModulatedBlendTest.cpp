@@ -155,6 +155,34 @@ TEST(ModulatedBlendTest, DrawsExactlyWhatSdlsSoftwareRendererDraws) {
   }
 }
 
+TEST(ModulatedBlendTest, FillsAVeilExactlyAsSdlsSoftwareRendererDoes) {
+  struct Veil {
+    const char* what;
+    uint32_t targetFormat;
+    SDL_Rect rect;
+    SDL_Color color;
+  };
+  std::mt19937 random(3);
+  for (const Veil& v :
+       {Veil{"a dark veil over the window", SDL_PIXELFORMAT_RGB888, {0, 0, 37, 29}, {0, 0, 0, 150}},
+        Veil{"a coloured one keeping alpha", SDL_PIXELFORMAT_ARGB8888, {3, 2, 20, 11}, {200, 90, 30, 77}},
+        Veil{"past the edges", SDL_PIXELFORMAT_RGB888, {-5, 20, 60, 40}, {255, 255, 255, 1}},
+        Veil{"opaque", SDL_PIXELFORMAT_ARGB8888, {1, 1, 9, 9}, {10, 20, 30, 255}}}) {
+    SCOPED_TRACE(v.what);
+    SurfacePtr target = NoisySurface(37, 29, v.targetFormat, random);
+    SurfacePtr expected(SDL_ConvertSurfaceFormat(target.get(), v.targetFormat, 0));
+    SdlRendererPtr renderer(SDL_CreateSoftwareRenderer(expected.get()));
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), v.color.r, v.color.g, v.color.b, v.color.a);
+    SDL_RenderFillRect(renderer.get(), &v.rect);
+    SDL_RenderFlush(renderer.get());
+    ASSERT_TRUE(FillAsSdl(*target, v.rect, v.color));
+    EXPECT_EQ(std::memcmp(target->pixels, expected->pixels, static_cast<size_t>(target->pitch * target->h)), 0);
+  }
+  SurfacePtr other = NoisySurface(8, 8, SDL_PIXELFORMAT_RGB565, random);
+  EXPECT_FALSE(FillAsSdl(*other, {0, 0, 8, 8}, {0, 0, 0, 100}));
+}
+
 TEST(ModulatedBlendTest, LeavesToSdlWhatItsOtherBlittersDrawAndWhatFallsOutside) {
   std::mt19937 random(7);
   SurfacePtr picture = NoisySurface(16, 16, SDL_PIXELFORMAT_ABGR8888, random);

@@ -191,6 +191,50 @@ bool DrawnByGenericBlitter(const PixelView& picture, const SDL_Rect& to, SDL_Col
   return scales || (tint.r & tint.g & tint.b & tint.a) != 0xFF;
 }
 
+bool FillAsSdl(SDL_Surface& target, const SDL_Rect& rect, SDL_Color color) {
+  const uint32_t format = target.format->format;
+  const bool targetAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+  if (!targetAlpha && format != SDL_PIXELFORMAT_RGB888) return false;
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&rect, &whole, &area)) return true;  // SDL draws nothing either
+  if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
+  // SDL premultiplies the colour once, then keeps (255 - alpha) / 255 of each
+  // channel beneath and adds it; a target without alpha gets zero above red.
+  const uint32_t a = color.a;
+  const uint32_t keep = 255 - a;
+  const uint32_t add[4] = {Div255(color.b * a), Div255(color.g * a), Div255(color.r * a), targetAlpha ? a : 0};
+  const uint32_t keepAlpha = targetAlpha ? keep : 0;
+  auto* row = static_cast<uint8_t*>(target.pixels) + area.y * target.pitch + area.x * 4;
+  for (int y = 0; y < area.h; ++y, row += target.pitch) {
+    auto* pixels = reinterpret_cast<uint32_t*>(row);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i keeps = _mm_set_epi16(
+        static_cast<short>(keepAlpha), static_cast<short>(keep), static_cast<short>(keep), static_cast<short>(keep),
+        static_cast<short>(keepAlpha), static_cast<short>(keep), static_cast<short>(keep), static_cast<short>(keep));
+    const __m128i adds = _mm_set_epi16(
+        static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]), static_cast<short>(add[0]),
+        static_cast<short>(add[3]), static_cast<short>(add[2]), static_cast<short>(add[1]), static_cast<short>(add[0]));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= area.w; i += 4) {
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+      const __m128i low = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keeps)), adds);
+      const __m128i high = _mm_add_epi16(Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keeps)), adds);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < area.w; ++i) {
+      const uint32_t d = pixels[i];
+      pixels[i] = ((Div255(keepAlpha * (d >> 24)) + add[3]) << 24) |
+                  ((Div255(keep * ((d >> 16) & 0xFF)) + add[2]) << 16) |
+                  ((Div255(keep * ((d >> 8) & 0xFF)) + add[1]) << 8) | (Div255(keep * (d & 0xFF)) + add[0]);
+    }
+  }
+  if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+  return true;
+}
+
 bool BlendsAsSdl(const PixelView& picture, uint32_t targetFormat, const SDL_Rect& to, SDL_Color tint,
                  SDL_BlendMode blend) {
   return BlenderFor(picture, targetFormat, to, tint, blend) != nullptr;

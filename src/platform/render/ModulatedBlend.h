@@ -48,4 +48,10 @@ bool BlendsAsSdl(const PixelView& picture, uint32_t targetFormat, const SDL_Rect
 bool BlendAsSdl(const PixelView& picture, SDL_Surface& target, const SDL_Rect& to, SDL_Color tint, SDL_BlendMode mode,
                 BlendScratch& scratch);
 
+// Fills a rectangle of an ARGB8888 or RGB888 surface with a colour blended
+// by its alpha, as SDL's software renderer fills one in BLEND mode (a veil),
+// with its arithmetic but several pixels at a time; false, having drawn
+// nothing, for another target format.
+bool FillAsSdl(SDL_Surface& target, const SDL_Rect& rect, SDL_Color color);
+
 }  // namespace qv

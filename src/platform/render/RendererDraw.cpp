@@ -196,6 +196,10 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   if (upright && texture == white_.get()) {
     // A plain rectangle (a veil, a bar) is filled: SDL blends a fill several
     // times faster than it stretches a texture, by the same arithmetic.
+    if (direct) {
+      SDL_RenderFlush(renderer_.get());  // what was queued before lands first
+      if (FillAsSdl(*DirectTarget(), pixels, c)) return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_.get(), &pixels);
