@@ -74,7 +74,8 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   Timer& timer = TheTimer();
   const Clock::time_point now = Clock::now();
   if (timer.presented) {
-    timer.frames.push_back({Milliseconds(now - timer.firstPresent), Milliseconds(now - timer.lastPresent - timer.waited)});
+    timer.frames.push_back(
+        {Milliseconds(now - timer.firstPresent), Milliseconds(now - timer.lastPresent - timer.waited)});
   } else {
     timer.firstPresent = now;
   }
