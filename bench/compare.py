@@ -23,6 +23,12 @@ of each figure as game, floor and their ratio:
     build/quorvex_allocations (the home screen and the pop-up with every
     frame drawn, the board creeping after a shot), the floor counting its
     own; these repeat from run to run, so one run each;
+  - slow frames, under Xvfb (with xdotool) at 1080x1920 with every frame
+    drawn: a scripted session of the game (Play, a shot, pause, continue,
+    pause, home, pressed into its window) against the floor's busiest
+    drawing for as long, each frame's work timed from outside by the frame
+    timer (build/libquorvex_frametimer.so, preloaded); the count of frames
+    over 16.7 ms of work (a frame dropped at 60 Hz) and the worst frame;
   - install size: the stripped executable and the resources it loads;
   - the browser build's frame time at 1080x1920 in headless Chromium, from
     the page's own timing (bench/web/frames.mjs: each drawn frame's work,
@@ -66,6 +72,24 @@ SHOT_AT_S = 2.8
 SHOT_HEIGHT = 0.85
 
 
+# The slow-frames session: what is pressed and when, in seconds after the
+# start, at fractions of the window from its top left (where the 9:16 layout
+# puts them). The loading bar ends at 2 s and the home screen opens then; the
+# frames are counted from there to the end.
+SESSION_SIZE = "1080x1920"
+SESSION_PRESSES = [
+    (4.0, 0.5, 0.652, "Play"),
+    (5.5, 0.5, SHOT_HEIGHT, "a shot"),
+    (7.0, 0.092, 0.05, "pause"),
+    (8.5, 0.5, 0.442, "continue"),
+    (10.0, 0.092, 0.05, "pause"),
+    (11.5, 0.5, 0.641, "home"),
+]
+SESSION_S = 13.5
+SESSION_COUNTED_FROM_S = 1.9
+FRAME_BUDGET_MS = 1000 / FRAME_RATE
+
+
 class Programs:
     """The command lines of the game and the floor for each scene measured."""
 
@@ -74,6 +98,7 @@ class Programs:
         self.game = os.path.join(build, "quorvex")
         self.floor = os.path.join(build, "quorvex_floor")
         self.allocations = os.path.join(build, "quorvex_allocations")
+        self.frame_timer = os.path.join(build, "libquorvex_frametimer.so")
         self.font = os.path.join(build, "resources", "Fonts", "Comfortaa-Bold.ttf")
 
     def game_command(self, scene, size, frames, data_dir, extra=()):
@@ -161,13 +186,38 @@ def first_present_ms(command, env):
     return (stamp - started) / 1e6
 
 
-def shoot(env, size):
-    """Presses and releases low in the middle of the game's window through the X server."""
+def press(env, size, fx, fy):
+    """Presses and releases at fractions of the game's window through the X server."""
     width, height = (int(n) for n in size.split("x"))
-    x, y = str(width // 2), str(int(height * SHOT_HEIGHT))
+    x, y = str(int(width * fx)), str(int(height * fy))
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorvex$", "mousemove", "--window", "%1", x, y,
                     "mousedown", "1", "sleep", "0.1", "mouseup", "1"],
                    env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+
+def shoot(env, size):
+    """Presses and releases low in the middle of the game's window."""
+    press(env, size, 0.5, SHOT_HEIGHT)
+
+
+def frame_work(command, env, timer, counted_from_s=0.0, presses=()):
+    """Runs a program to its end with the frame timer preloaded, pressing into
+    its window at the given times; returns the work of each frame shown from
+    counted_from_s on, in ms."""
+    with tempfile.TemporaryDirectory() as tmp:
+        times = os.path.join(tmp, "frames")
+        timed = dict(env, LD_PRELOAD=timer, QUORVEX_FRAME_TIMES=times)
+        started = time.monotonic()
+        process = subprocess.Popen(command, env=timed, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for at_s, fx, fy, _ in presses:
+            time.sleep(max(0.0, started + at_s - time.monotonic()))
+            press(env, SESSION_SIZE, fx, fy)
+        reap(process)
+        if process.returncode != 0:
+            raise RuntimeError("failed: " + " ".join(command))
+        with open(times) as f:
+            frames = [tuple(float(v) for v in line.split()) for line in f if line.strip()]
+    return [work for shown_ms, work in frames if shown_ms >= counted_from_s * 1000]
 
 
 def steady_run(command, env, warm_s, window_s, before=None):
@@ -339,6 +389,24 @@ def main():
                                 cpu, rss = steady_run(command, steady_env, floor_warm_s, window_s)
                         figures.add(f"CPU per frame, {label}, {size}", "ms", who, cpu)
                         figures.add(f"peak RSS, {label}, {size}", "MiB", who, rss)
+            if creeping:
+                # Both programs run the session's length at 60 Hz; the game's
+                # frames are counted from its home screen's entrance.
+                frames = int((SESSION_S + 1) * FRAME_RATE)
+                for who in order:
+                    with tempfile.TemporaryDirectory() as data_dir:
+                        if who == "game":
+                            command = programs.game_command("home", SESSION_SIZE, frames, data_dir, EVERY_FRAME + [
+                                "--pref", "userID=i:1", "--pref", "COURSE=i:1"])
+                            work = frame_work(command, steady_env, programs.frame_timer, SESSION_COUNTED_FROM_S,
+                                              SESSION_PRESSES)
+                        else:
+                            command = programs.floor_command("panel", SESSION_SIZE, frames)
+                            work = frame_work(command, steady_env, programs.frame_timer)
+                    name = "scripted session, every frame drawn, " + SESSION_SIZE
+                    figures.add(f"frames over {FRAME_BUDGET_MS:.1f} ms of work, {name}", "", who,
+                                sum(ms > FRAME_BUDGET_MS for ms in work))
+                    figures.add(f"worst frame's work, {name}", "ms", who, max(work))
             print(f"round {round_number + 1} of {runs} done", file=sys.stderr)
         dummy = drivers[0][1]
         for label, scene, counting_flags, drawing in ALLOCATION_ROWS:

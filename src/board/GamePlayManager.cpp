@@ -63,7 +63,11 @@ void GamePlayManager::Show() {
 }
 
 void GamePlayManager::Hide() {
-  if (qv::GameObject* content = m_Content.get()) content->SetActive(false);
+  qv::GameObject* content = m_Content.get();
+  if (!content) return;
+  content->SetActive(false);
+  // It shows again at once, under a panel leaving or as home closes.
+  engine().renderer().DecodeAheadFor(*content);
 }
 
 void GamePlayManager::OnFrame() {

@@ -20,14 +20,14 @@ using State = GamePlayManager::GameState;
 // The frame just drawn becomes the picture behind the pause panel, as large
 // as the window it was read from (the canvas and any bars beside it), so it
 // lies exactly over the board it shows at every screen shape. A frame that
-// cannot be read leaves the last picture in place: the pause goes on.
+// cannot be read leaves the panel's own picture in place: the pause goes on.
 void ShowPausedFrame(qv::Renderer& renderer) {
   PausePanel* panel = GameUIManager::Instance()->m_Pause.get();
   qv::Image* background = panel ? panel->imageBackGround.get() : nullptr;
   if (!background) return;
-  qv::SpritePtr frame = renderer.Capture();
+  qv::SpritePtr frame = renderer.CapturePicture();
   if (!frame) return;
-  background->sprite = std::move(frame);
+  panel->SetPausedFrame(std::move(frame));
   if (auto* rect = background->gameObject().GetComponent<qv::RectTransform>()) {
     rect->size = renderer.mapping().screenInDesign();
   }

@@ -10,6 +10,20 @@
 #include "ui/GameUIManager.h"
 #include "ui/SetShown.h"
 
+void PausePanel::SetPausedFrame(qv::SpritePtr frame) {
+  qv::Image* background = imageBackGround.get();
+  if (!background) return;
+  if (!m_OwnBackground) m_OwnBackground = background->sprite;
+  background->sprite = std::move(frame);
+}
+
+void PausePanel::Hide() {
+  GameShow::Hide();
+  if (qv::Image* background = imageBackGround.get(); background && m_OwnBackground) {
+    background->sprite = std::exchange(m_OwnBackground, nullptr);
+  }
+}
+
 void PausePanel::Open(Action callBack, float delay) {
   RefreshSoundButtons();
   GameShow::Open(std::move(callBack), delay);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,11 @@ class PausePanel : public GameShow {
   qv::Ref<qv::GameObject> m_LevelCaption;
 
   void Open(Action callBack, float delay) override;
+  // The picture of the paused frame stands behind the panel in place of its
+  // own until the panel has hidden: a window's worth of pixels is not kept
+  // through the game that goes on.
+  void SetPausedFrame(qv::SpritePtr frame);
+  void Hide() override;
   // The sound switch shows the stored sound setting.
   void RefreshSoundButtons();
 
@@ -34,4 +40,7 @@ class PausePanel : public GameShow {
   void GameNoAudio();
   // The level select button: the paused game is given up for the level select.
   void Level();
+
+ private:
+  qv::SpritePtr m_OwnBackground;  // the scene's picture while a paused frame stands in for it
 };

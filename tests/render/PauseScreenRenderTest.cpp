@@ -88,8 +88,10 @@ TEST_F(PauseScreenRenderTest, ThePanelStandsOverAPictureOfTheBoardAsItWasWhenPau
   ASSERT_TRUE(paused);
   EXPECT_TRUE(Darker(At(*paused, kCoinPill), At(*before, kCoinPill))) << "the picture shows, shaded, around the dialog";
 
+  const std::weak_ptr<const qv::Sprite> held = pause.imageBackGround->sprite;
   EXPECT_EQ(driver_->Play("click Canvas/Panels/Pause/Dialog/Continue\nsettle\n"), "");
   EXPECT_FALSE(pause.gameObject().activeSelf());
+  EXPECT_TRUE(held.expired()) << "the picture is let go once the panel has gone";
   EXPECT_TRUE(BoardShown());
   const qv::SpritePtr resumed = Shoot("resumed");
   ASSERT_TRUE(resumed);

@@ -38,8 +38,10 @@ class PictureOnFileTest : public RenderFixture {
     const SurfacePtr pattern = Pattern();
     std::filesystem::create_directories(root() / "UI");
     const auto bytes = assetgen::EncodePng(*pattern);
-    std::ofstream(root() / "UI" / "pattern.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    for (const char* name : {"pattern.png", "pattern2.png"}) {
+      std::ofstream(root() / "UI" / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    }
     onFile_ = engine().resources().LoadSprite("UI/pattern");
     auto given = std::make_shared<Sprite>();
     given->pixels.reset(Pattern().release());
@@ -131,6 +133,38 @@ TEST_F(PictureOnFileTest, PixelsDecodedAheadScaleWithoutAFullSizeTextureAndThenG
   Draw();
   ExpectHalvesEqual("at its own size, from the file");
   EXPECT_EQ(renderer().fullSizeTexturesHeld(), 2u);
+  EXPECT_FALSE(engine().log.Contains("cannot"));
+}
+
+// A part of the scene just hidden has its pictures decoded ahead over the
+// quiet frames that follow, once their copies have gone, so that the frame
+// showing it again scales them without reading the file; what that frame
+// does not take (a picture still hidden inside the part) goes then.
+TEST_F(PictureOnFileTest, AHiddenPartsPicturesAreDecodedAheadForItsReturn) {
+  ASSERT_NE(onFile_, nullptr);
+  GameObject& part = left_->gameObject();
+  Image& inner = Picture("Inner", {0, 0}, {18, 14}, kWhite, &part);
+  inner.sprite = engine().resources().LoadSprite("UI/pattern2");
+  ASSERT_NE(inner.sprite, nullptr);
+  inner.gameObject().SetActive(false);
+  Resize({54, 42});
+  Draw();
+  ASSERT_EQ(onFile_->pixels.primed(), nullptr);
+
+  part.SetActive(false);
+  renderer().DecodeAheadFor(part);
+  Draw();  // the copy drawn last goes at its end
+  Draw();
+  Draw();
+  EXPECT_NE(onFile_->pixels.primed(), nullptr);
+  EXPECT_NE(inner.sprite->pixels.primed(), nullptr);
+
+  std::filesystem::remove(root() / "UI" / "pattern.png");
+  part.SetActive(true);
+  Draw();
+  ExpectHalvesEqual("scaled from the pixels decoded ahead");
+  EXPECT_EQ(onFile_->pixels.primed(), nullptr) << "taken by the frame that shows it";
+  EXPECT_EQ(inner.sprite->pixels.primed(), nullptr) << "not drawn, let go";
   EXPECT_FALSE(engine().log.Contains("cannot"));
 }
 

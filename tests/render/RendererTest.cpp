@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <tuple>
+
 #include "platform/render/ParticleBurst.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -316,6 +318,37 @@ TEST_F(RendererTest, ACaptureSurvivesThePngRoundTrip) {
   EXPECT_RGB(PixelOf(back, 130, 320), 255, 0, 0);
 }
 
+// The frame as a picture to draw (the pause panel's background) keeps its
+// pixels in its texture alone, gives them back when asked, and drawn back
+// over another frame shows the frame it was read from, pixel for pixel.
+TEST_F(RendererTest, AFramePictureDrawnBackShowsTheFrameItWasReadFrom) {
+  Image& under = Picture("Under", {0, 0}, {720, 1280}, kRed);
+  Image& sprite = Picture("Sprite", {50, 80}, {300, 200}, {1, 1, 1, 0.7f});
+  sprite.sprite = GreenBlueSprite();
+  Draw();
+  const SpritePtr shot = frame();
+  const SpritePtr picture = renderer().CapturePicture();
+  ASSERT_TRUE(picture);
+  EXPECT_FALSE(picture->opaque) << "read from an output with alpha, as the headless one is";
+  EXPECT_FALSE(picture->pixels.decoded()) << "its texture is its only copy";
+  EXPECT_EQ(picture->size(), (Vec2{kWidth, kHeight}));
+
+  under.color = kBlack;
+  sprite.gameObject().SetActive(false);
+  Picture("Back", {0, 0}, {720, 1280}, kWhite).sprite = picture;
+  Draw();
+  ASSERT_TRUE(picture->pixels) << "read back from the texture";
+  for (int y = 0; y < kHeight; y += 7) {
+    for (int x = 0; x < kWidth; x += 5) {
+      const Rgba drawn = PixelOf(*frame(), x, y);
+      const Rgba read = PixelOf(*picture, x, y);
+      const Rgba was = PixelOf(*shot, x, y);
+      ASSERT_EQ(std::tie(drawn.r, drawn.g, drawn.b), std::tie(was.r, was.g, was.b)) << x << "," << y;
+      ASSERT_EQ(std::tie(read.r, read.g, read.b), std::tie(was.r, was.g, was.b)) << x << "," << y;
+    }
+  }
+}
+
 TEST(RendererCapture, NothingToCaptureBeforeTheFirstFrame) {
   EngineOptions options;
   options.headless = true;
@@ -325,6 +358,7 @@ TEST(RendererCapture, NothingToCaptureBeforeTheFirstFrame) {
   engine.log.SetCapture(true);
   Renderer& renderer = engine.renderer();
   EXPECT_EQ(renderer.Capture(), nullptr);
+  EXPECT_EQ(renderer.CapturePicture(), nullptr);
   EXPECT_TRUE(engine.log.Contains("no frame drawn"));
   EXPECT_FALSE(renderer.SavePng(std::filesystem::path(::testing::TempDir()) / "never.png"));
   EXPECT_EQ(renderer.cachedTexts(), 0u);

@@ -2,6 +2,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/ui/Text.h"
 #include "render/RenderFixture.h"
 
 namespace qv::test {
@@ -200,6 +201,29 @@ TEST_F(StaticLayerTest, WhatAnOpaquePictureCoversWholeIsNotDrawn) {
   Creep(2);
   const Rgba mixed = At({200, -400});
   EXPECT_TRUE(Near(mixed, {65, 85, 25, 255}, 4)) << "got " << mixed.r << "," << mixed.g << "," << mixed.b;
+}
+
+// A tinted, see-through label the layer holds looks as it does drawn over the
+// frame, and keeps its rasterised text for as long as the layer holds it, so
+// the layer's next redraw rasterises nothing.
+TEST_F(StaticLayerTest, ALabelInTheLayerLooksTheSameAndKeepsItsText) {
+  GameObject& object = Widget("Label", {0, -300}, {600, 140}, &tray->gameObject());
+  Text& label = *object.AddComponent<Text>();
+  label.text = "Quorvex";
+  label.fontSize = 90;
+  label.color = {1, 0.9f, 0.7f, 0.8f};
+  label.outline = true;
+  label.outlineColor = {0.2f, 0.1f, 0, 0.7f};
+  label.outlineWidth = 4;
+  Draw();
+  const SpritePtr whole = frame();
+  ASSERT_EQ(renderer().layerDraws(), 0);
+  for (uint64_t i = 0; i < 2 * TextCache::kIdleFrames; ++i) Creep(1);
+  EXPECT_EQ(renderer().layerWidgets(), 3u) << "the background, the tray and its label";
+  EXPECT_EQ(renderer().cachedTexts(), 1u) << "the label's text, though the layer drew it long ago";
+  brick->gameObject().SetLocalPosition({0, 300});
+  Draw();
+  EXPECT_TRUE(SamePixels(*frame(), *whole));
 }
 
 // A picture drawn at a size of its own while it moves by fractions of a pixel

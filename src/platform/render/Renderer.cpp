@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/render/DrawSignature.h"
 #include "platform/resources/PngCodec.h"
 #include "platform/scene/Scene.h"
@@ -13,6 +17,18 @@
 
 namespace qv {
 namespace {
+
+// Pictures come and go at up to a window's size (copies of a panel scaling
+// in, a captured frame). glibc's allocator raises the size it maps memory
+// for to the largest block freed, after which such blocks come from the
+// heap, which keeps their pages after they are freed: a few transitions
+// would then hold the peak of all of them. A fixed threshold keeps every
+// large block mapped, so its pages go back when it is freed.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 // The software renderer draws into memory the program can read back.
 bool IsSoftware(SDL_Renderer& renderer) {
@@ -25,6 +41,7 @@ bool IsSoftware(SDL_Renderer& renderer) {
 
 Renderer::Renderer(Log& log, Resources& resources, const EngineOptions& options)
     : log_(&log), fonts_(log, resources), stampFirstPresent_(SDL_getenv("QUORVEX_PRESENT_STAMP") != nullptr) {
+  ReturnLargeBlocks();
   if (!ttf_.started()) log_->Error(std::string("Renderer: cannot start SDL_ttf: ") + TTF_GetError());
   if (!options.headless) OpenWindow(options);
   if (!renderer_) OpenHeadless({static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
@@ -122,13 +139,17 @@ void Renderer::Render(const Scene& scene) {
 bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
   if (!ready()) return false;
   if (!Collect(scene)) return true;  // nothing to draw into; shown again once there is
-  if (!forced && shownSignature_ == signatures_.back()) return false;
+  if (!forced && shownSignature_ == signatures_.back()) {
+    ahead_.AfterFrame(*textures_, true);  // a frame not drawn has time to spare
+    return false;
+  }
   DrawCollected();
   shownSignature_ = signatures_.back();
   return true;
 }
 
 void Renderer::DrawCollected() {
+  const auto started = std::chrono::steady_clock::now();
   const Vec2 size = mapping_.screenSize();
   if (throughFrameTexture_ && (!PrepareTarget(frame_, SDL_PIXELFORMAT_ARGB8888, size, "the frame texture") ||
                                SDL_SetRenderTarget(renderer_.get(), frame_.get()) != 0)) {
@@ -141,6 +162,7 @@ void Renderer::DrawCollected() {
         SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
       ClearTarget();
       layerSized_.clear();
+      layerTexts_.clear();
       drawingLayer_ = true;
       DrawItems(firstShown_, firstShown_ + layer.held);
       drawingLayer_ = false;
@@ -158,6 +180,8 @@ void Renderer::DrawCollected() {
     SDL_RenderCopy(renderer_.get(), layer_.get(), nullptr, nullptr);
     // The layer's pictures count as drawn: their sized copies stay for its next redraw.
     for (const SizedUse& use : layerSized_) textures_->GetSized(use.sprite.lock(), use.width, use.height);
+    // And its labels keep their rasterised text.
+    for (const std::string& key : layerTexts_) texts_.Find(key);
   } else {
     ClearTarget();
   }
@@ -177,6 +201,9 @@ void Renderer::DrawCollected() {
   }
   ++frames_;
   textures_->DropUnused();
+  // A frame that cost little leaves time for decoding ahead: no transition
+  // is under way, whose copies would add to the memory decoded.
+  ahead_.AfterFrame(*textures_, std::chrono::steady_clock::now() - started < kQuietFrame);
   texts_.EndFrame();
 }
 
@@ -210,6 +237,52 @@ SpritePtr Renderer::Capture() {
     log_->Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
     return nullptr;
   }
+  return sprite;
+}
+
+SpritePtr Renderer::CapturePicture() {
+  if (!ready() || frames_ == 0 || throughFrameTexture_ || !textures_->texturesReadable()) return Capture();
+  const Vec2 size = outputSize();
+  const int w = static_cast<int>(size.x);
+  const int h = static_cast<int>(size.y);
+  // Read from an output without alpha (a window's), the frame is opaque, and
+  // drawn back unfaded it is a plain copy; fading, SDL blends it as it did
+  // the pictures read as RGBA, through its generic blitter. An output with
+  // alpha keeps the RGBA picture a frame always was, blended as it was.
+  const uint32_t output = surface_ ? surface_->format->format : layerFormat_;
+  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(output);
+  const uint32_t format = opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+  TexturePtr texture(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STREAMING, w, h));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+    log_->Error(std::string("Renderer: cannot make a texture for the frame: ") + SDL_GetError());
+    return nullptr;
+  }
+  const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, format, pixels, pitch);
+  SDL_UnlockTexture(texture.get());
+  if (read != 0) {
+    log_->Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto handle = std::make_shared<std::weak_ptr<SDL_Texture>>();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "capture";
+  sprite->pivot = {0, 0};
+  sprite->opaque = opaque;
+  sprite->pixels = SpritePixels(
+      [handle, format, w, h](void* into, int intoPitch) {
+        const std::shared_ptr<SDL_Texture> kept = handle->lock();
+        void* from = nullptr;
+        int fromPitch = 0;
+        if (!kept || SDL_LockTexture(kept.get(), nullptr, &from, &fromPitch) != 0) return false;
+        const bool copied =
+            SDL_ConvertPixels(w, h, format, from, fromPitch, SDL_PIXELFORMAT_RGBA32, into, intoPitch) == 0;
+        SDL_UnlockTexture(kept.get());
+        return copied;
+      },
+      w, h);
+  *handle = textures_->Adopt(sprite, std::move(texture));
   return sprite;
 }
 

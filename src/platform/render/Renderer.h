@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,9 +10,11 @@
 
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
+#include "platform/render/AheadDecoder.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontSet.h"
+#include "platform/render/ModulatedBlend.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/StaticLayerPlan.h"
@@ -69,6 +72,17 @@ class Renderer {
   // The last frame drawn as a picture (RGBA, pivot at its corner); none
   // before the first frame.
   SpritePtr Capture();
+  // The last frame drawn as a picture to draw: with the software renderer
+  // read straight into a texture, which is then its only copy (its pixels
+  // are read back from it when asked for), marked opaque when the output has
+  // no alpha (a window's); otherwise as Capture. None before the first
+  // frame.
+  SpritePtr CapturePicture();
+  // The pictures of a part of the scene just hidden are decoded ahead over
+  // the quiet frames that follow (not drawn, or drawn within kQuietFrame:
+  // no transition is under way), so that showing it again does not stall on
+  // reading them (AheadDecoder).
+  void DecodeAheadFor(const GameObject& part) { ahead_.For(part); }
   // Writes the last frame drawn to a PNG file; false (with an error line) when
   // it cannot.
   bool SavePng(const std::filesystem::path& path);
@@ -120,6 +134,25 @@ class Renderer {
   // see-through picture a shade differently when it scales as it blends.)
   static constexpr int kScaledAsDrawnShare = 8;
   bool EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const;
+  // A blend onto the window's or the headless target's pixels, over at least
+  // this many pixels, that BlendAsSdl covers is drawn by it instead of SDL,
+  // and a veil by FillAsSdl: the same pixels in a fraction of the time (a
+  // full-window picture fading, a panel scaling in, a tinted label, the tray
+  // over the background, the pause panel's shade).
+  static constexpr int64_t kDirectBlendPixels = 64 * 64;
+  static constexpr std::chrono::milliseconds kQuietFrame{6};
+  // The texture of the sprite a direct blend draws from: its copy at the drawn
+  // size if one is kept, else, where that blends alike, its own; null when
+  // neither will do.
+  SDL_Texture* TextureForDirectBlend(const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
+                                     SDL_Color tint);
+  // The surface the next draw lands on, when the program can write it itself:
+  // the window's with the software renderer, or the headless target; not the
+  // static layer's.
+  SDL_Surface* DirectTarget() const;
+  // Draws the texture onto the pixels as SDL would (BlendAsSdl); false,
+  // having drawn nothing, when it cannot, and SDL is to draw it.
+  bool BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend);
   // The sprite's full-size texture (the white one when it has none), set to `blend`.
   SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.
@@ -144,6 +177,7 @@ class Renderer {
   uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr white_;
   std::unique_ptr<TextureCache> textures_;
+  AheadDecoder ahead_;
   TextCache texts_;
   FontSet fonts_;
   Color clearColor_{0, 0, 0, 1};
@@ -167,6 +201,7 @@ class Renderer {
     int height = 0;
   };
   std::vector<SizedUse> layerSized_;
+  std::vector<std::string> layerTexts_;  // the text cache's keys of the labels the layer drew
   bool drawingLayer_ = false;
   std::string lastTargetFailure_;  // the last render target that could not be made, told once
   // Storage kept from frame to frame, so that drawing again allocates nothing:
@@ -175,6 +210,7 @@ class Renderer {
   std::vector<Vec2> radialFan_;
   std::vector<SDL_Vertex> radialVertices_;
   std::vector<int> radialIndices_;
+  BlendScratch blendScratch_;
   // QUORVEX_PRESENT_STAMP set: the first present writes its monotonic time to
   // standard error, so start-up can be measured from outside.
   bool stampFirstPresent_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ModulatedBlend.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RadialFill.h"
 #include "platform/render/Renderer.h"
@@ -22,6 +23,10 @@ namespace {
 Uint8 Channel(float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// An alpha that reaches 255 once it is a channel: an opaque picture drawn
+// with it needs no blending (a fade's last steps stop short of 1).
+bool WholeAlpha(float alpha) { return Channel(alpha) == 255; }
 
 Color WithAlpha(Color c, float alpha) {
   c.a *= alpha;
@@ -82,7 +87,7 @@ bool Renderer::CoversOutput(const DrawItem& item) const {
   const auto& image = static_cast<const Image&>(*item.component);
   // Asked without decoding: a picture that fails to decode draws as an opaque rectangle too.
   const bool opaque = !image.sprite || image.sprite->pixels.empty() || image.sprite->opaque;
-  if (!opaque || image.color.a * item.alpha < 1 || image.fill != Image::Fill::Simple) return false;
+  if (!opaque || !WholeAlpha(image.color.a * item.alpha) || image.fill != Image::Fill::Simple) return false;
   const GameObject& object = image.gameObject();
   const Vec2 scale = object.worldScale();
   if (object.worldRotation() != 0 || scale.x <= 0 || scale.y <= 0) return false;
@@ -129,7 +134,7 @@ void Renderer::DrawImage(const Image& image, const RectTransform& rect, float al
   const Color tint = WithAlpha(image.color, alpha);
   if (tint.a <= 0) return;
   const Rect local = ImageRect(image, rect);
-  const bool opaque = image.sprite && image.sprite->opaque && tint.a >= 1;
+  const bool opaque = image.sprite && image.sprite->opaque && WholeAlpha(tint.a);
   const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (image.fill == Image::Fill::Radial360) {
     DrawRadial(PictureTexture(image.sprite, blend), image.gameObject(), local, image, tint);
@@ -163,6 +168,13 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   const bool upright = !TurnsVisibly(angle, w, h) && flip == 0;
   const SDL_Rect pixels = WholePixels(target);
   const bool scaledAsDrawn = sprite && EnlargedOverMuchOfTheOutput(*sprite, pixels);
+  // An opaque picture enlarged over much of the output is copied scaled.
+  const bool direct = upright && (blend == SDL_BLENDMODE_BLEND || scaledAsDrawn) &&
+                      int64_t{pixels.w} * pixels.h >= kDirectBlendPixels && DirectTarget();
+  if (direct) {
+    SDL_Texture* source = sprite ? TextureForDirectBlend(sprite, pixels, scaledAsDrawn, c) : texture;
+    if (source && BlendDirect(source, pixels, c, blend)) return;
+  }
   // The common case takes the short path: whole pixels, from a picture
   // already at that size, so the copy does not scale. Its full-size texture
   // is not asked for then: it may have been let go.
@@ -173,6 +185,8 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     if (drawingLayer_ && (pixels.w != sprite->width() || pixels.h != sprite->height())) {
       layerSized_.push_back({sprite, pixels.w, pixels.h});
     }
+    // A copy made just now is drawn like one kept.
+    if (direct && BlendDirect(texture, pixels, c, blend)) return;
   } else if (sprite) {
     texture = PictureTexture(sprite, blend);
     // The layer keeps the picture for its next redraw: here its own texture.
@@ -182,6 +196,10 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   if (upright && texture == white_.get()) {
     // A plain rectangle (a veil, a bar) is filled: SDL blends a fill several
     // times faster than it stretches a texture, by the same arithmetic.
+    if (direct) {
+      SDL_RenderFlush(renderer_.get());  // what was queued before lands first
+      if (FillAsSdl(*DirectTarget(), pixels, c)) return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_.get(), &pixels);
@@ -196,6 +214,49 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   // The design space turns anticlockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(renderer_.get(), texture, nullptr, &target, -static_cast<double>(angle), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* Renderer::TextureForDirectBlend(const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
+                                             SDL_Color tint) {
+  if (!scaledAsDrawn) {
+    if (SDL_Texture* sized = textures_->Held(sprite, pixels.w, pixels.h)) return sized;
+  }
+  // Without a copy at the drawn size, the picture is scaled from its own
+  // texture as it blends, sampling the pixels the copy would have, and
+  // blended alike when the copy's draw would have been tinted or faded
+  // (through the generic blitter too): a picture fading and scaling in makes
+  // no copies, and its own texture is the smaller on a large screen.
+  const bool plain = (tint.r & tint.g & tint.b & tint.a) == 0xFF;
+  return scaledAsDrawn || !plain ? textures_->Get(sprite) : nullptr;
+}
+
+SDL_Surface* Renderer::DirectTarget() const {
+  if (drawingLayer_) return nullptr;  // a render target's pixels are out of reach
+  SDL_Surface* target = surface_ ? surface_.get()
+                        : window_ && !throughFrameTexture_ ? SDL_GetWindowSurface(window_.get())
+                                                           : nullptr;
+  const Vec2 size = mapping_.screenSize();
+  if (!target || target->w != static_cast<int>(size.x) || target->h != static_cast<int>(size.y)) return nullptr;
+  return target;
+}
+
+bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend) {
+  SDL_Surface* target = DirectTarget();
+  if (!target || texture == white_.get()) return false;
+  PixelView picture;
+  int access = 0;
+  if (SDL_QueryTexture(texture, &picture.format, &access, &picture.width, &picture.height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || !BlendsAsSdl(picture, target->format->format, pixels, tint, blend)) {
+    return false;
+  }
+  // What was queued before lands first.
+  SDL_RenderFlush(renderer_.get());
+  void* bytes = nullptr;
+  if (SDL_LockTexture(texture, nullptr, &bytes, &picture.pitch) != 0) return false;
+  picture.pixels = bytes;
+  const bool drawn = BlendAsSdl(picture, *target, pixels, tint, blend, blendScratch_);
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 bool Renderer::EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const {
@@ -271,6 +332,7 @@ const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransfor
     AppendNumber(key, part);
     key += ',';
   }
+  if (drawingLayer_) layerTexts_.push_back(key);
   if (const TextCache::Block* cached = texts_.Find(key)) return cached;
 
   layout.text = DecodeUtf8(text.text);
@@ -290,8 +352,10 @@ const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransfor
   block.width = bitmap.fill->w;
   block.height = bitmap.fill->h;
   block.outlineWidth = outline;
-  block.fill.reset(SDL_CreateTextureFromSurface(renderer_.get(), bitmap.fill.get()));
-  if (bitmap.outline) block.outline.reset(SDL_CreateTextureFromSurface(renderer_.get(), bitmap.outline.get()));
+  // Read back by BlendDirect, as every label is drawn tinted.
+  const bool readable = textures_->texturesReadable();
+  block.fill = TextureCache::Upload(*renderer_, *bitmap.fill, readable);
+  if (bitmap.outline) block.outline = TextureCache::Upload(*renderer_, *bitmap.outline, readable);
   if (!block.fill) return nullptr;
   SDL_SetTextureBlendMode(block.fill.get(), SDL_BLENDMODE_BLEND);
   if (block.outline) SDL_SetTextureBlendMode(block.outline.get(), SDL_BLENDMODE_BLEND);

@@ -13,7 +13,7 @@ TextureCache::Entry* TextureCache::Find(const SpritePtr& sprite) {
 TextureCache::Entry& TextureCache::EntryOf(const SpritePtr& sprite) {
   if (Entry* known = Find(sprite)) return *known;
   Entry& entry = entries_[sprite.get()];
-  entry = Entry{sprite, nullptr, {}, 0, std::nullopt};
+  entry = Entry{sprite, nullptr, false, {}, 0, std::nullopt};
   return entry;
 }
 
@@ -42,7 +42,18 @@ TexturePtr TextureCache::Upload(const Sprite& sprite) const {
     return decoded ? std::move(texture) : nullptr;
   }
   SDL_Surface* surface = sprite.pixels.get();
-  return surface ? TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface)) : nullptr;
+  return surface ? Upload(*renderer_, *surface, texturesReadable_) : nullptr;
+}
+
+TexturePtr TextureCache::Upload(SDL_Renderer& renderer, SDL_Surface& surface, bool readable) {
+  const uint32_t format = surface.format->format;
+  if (!readable || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+    return TexturePtr(SDL_CreateTextureFromSurface(&renderer, &surface));
+  }
+  TexturePtr texture(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, surface.pixels, surface.pitch) != 0) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
@@ -70,6 +81,35 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   SDL_Texture* raw = texture.get();
   entry->sized.push_back(Sized{width, height, std::move(texture), frame_});
   return raw;
+}
+
+bool TextureCache::Holds(const SpritePtr& sprite) const {
+  const auto it = entries_.find(sprite.get());
+  return it != entries_.end() && it->second.sprite.lock() == sprite &&
+         (it->second.texture || !it->second.sized.empty());
+}
+
+std::weak_ptr<SDL_Texture> TextureCache::Adopt(const SpritePtr& sprite, TexturePtr texture) {
+  Entry& entry = EntryOf(sprite);
+  entry.texture = std::move(texture);
+  entry.adopted = true;
+  entry.sourceUsedInFrame = frame_;
+  return entry.texture;
+}
+
+SDL_Texture* TextureCache::Held(const SpritePtr& sprite, int width, int height) {
+  Entry* entry = sprite ? Find(sprite) : nullptr;
+  if (!entry) return nullptr;
+  if (width == sprite->width() && height == sprite->height()) {
+    if (entry->texture) entry->sourceUsedInFrame = frame_;
+    return entry->texture.get();
+  }
+  for (Sized& sized : entry->sized) {
+    if (sized.width != width || sized.height != height) continue;
+    sized.usedInFrame = frame_;
+    return sized.texture.get();
+  }
+  return nullptr;
 }
 
 TextureCache::Entry* TextureCache::CopySource(const SpritePtr& sprite) {
@@ -164,7 +204,7 @@ void TextureCache::DropUnused() {
     std::erase_if(entry.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
     // Drawn only through copies of other sizes for a while: the full-size
     // texture goes while its file can give the pixels again.
-    if (entry.texture && !entry.sized.empty() && frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames &&
+    if (entry.texture && !entry.adopted && !entry.sized.empty() && frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames &&
         it->first->pixels.onFile()) {
       entry.texture.reset();
     }

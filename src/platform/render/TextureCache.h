@@ -28,6 +28,21 @@ class TextureCache {
   // renderer's dearest step). A size not drawn in the last frame is dropped,
   // so animations that change sizes keep nothing.
   SDL_Texture* GetSized(const SpritePtr& sprite, int width, int height);
+  // The sprite's picture at width x height pixels if a texture of that size
+  // is kept (its own at its own size), marked as drawn; null, making
+  // nothing, otherwise.
+  SDL_Texture* Held(const SpritePtr& sprite, int width, int height);
+  // A texture holding a copy of the surface's pixels that the program can
+  // read (streaming, in the surface's format when it is one of the 32-bit
+  // ones with alpha); on a renderer whose textures cannot be read, the
+  // renderer's own upload.
+  static TexturePtr Upload(SDL_Renderer& renderer, SDL_Surface& surface, bool readable);
+  // Whether any texture of the sprite is kept, at its own size or another.
+  bool Holds(const SpritePtr& sprite) const;
+  // Takes the texture as the sprite's picture at its own size, its only copy:
+  // kept, never let go, for as long as the sprite lives (a captured frame).
+  // Returns a handle that reads it while it is kept.
+  std::weak_ptr<SDL_Texture> Adopt(const SpritePtr& sprite, TexturePtr texture);
   // Forgets the textures of sprites nobody holds any more, the sizes not
   // asked for since the last call, and the full-size texture of a picture on
   // file drawn only at other sizes for a while (made again from the file
@@ -37,6 +52,7 @@ class TextureCache {
   // its sprite, when next drawn.
   void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
+  bool texturesReadable() const { return texturesReadable_; }
   // How many pictures hold their full-size texture.
   size_t sourcesHeld() const;
   // How many pictures are kept at a size of their own, and how many such
@@ -53,7 +69,10 @@ class TextureCache {
   };
   struct Entry {
     std::weak_ptr<const Sprite> sprite;
-    TexturePtr texture;  // the picture at its own size; let go while only its sized copies are drawn
+    // The picture at its own size; let go while only its sized copies are
+    // drawn, unless adopted. Shared only with the adopter's weak handle.
+    std::shared_ptr<SDL_Texture> texture;
+    bool adopted = false;
     std::vector<Sized> sized;
     uint64_t sourceUsedInFrame = 0;  // the texture last drawn or scaled from
     std::optional<uint64_t> sizedMadeInFrame;  // the last copy of another size made
