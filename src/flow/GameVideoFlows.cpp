@@ -52,7 +52,7 @@ void GameManager::RewardVideoEnd(bool state) {
 void GameManager::RewardVideoGetMoney(bool state) {
   if (!state) return;
   GAEvent::Instance()->Ads_Income();
-  GameDataManager::Instance()->AddMoney(WatchVideoMoney);
+  GameDataManager::Instance()->AddMoney(WatchVideoMoney, "a video watched for coins");
   GameUIManager::Instance()->ShowGameOverMoneyAnim(false, WatchVideoMoney);
 }
 

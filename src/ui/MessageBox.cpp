@@ -134,7 +134,7 @@ void MessageBox::unLockLevelMode() {
     Close(nullptr, 0);
     return;
   }
-  if (!data.SpendMoney(GameDataManager::LevelModeUnlockMoney)) {
+  if (!data.SpendMoney(GameDataManager::LevelModeUnlockMoney, "the level mode")) {
     Close(nullptr, 0);
     ui.SystemTips(GameUIManager::ESystemType::LevelUnlockNotEnough);
     return;

@@ -60,7 +60,7 @@ void ShopCell::OnVideoEnd(bool watched, int coins) {
   GameDataManager& data = *GameDataManager::Instance();
   if (data.m_WatchAdGetMoneyTimes > 0) {
     data.WatchAdGetMoney();
-    data.AddMoney(coins);
+    data.AddMoney(coins, "a video on the coin page");
   } else {
     DebugManager::Instance()->LogError("ShopCell.OnVideoEnd no video left to pay; no coins added");
   }
