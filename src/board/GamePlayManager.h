@@ -175,6 +175,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   int NextValue();
   // Rebuilds the board for a new, restarted, restored or level game.
   void RefreshInitInfo();
+  // The boards built since the scene loaded: tells one game from the next.
+  uint32_t BoardsBuilt() const { return m_BoardsBuilt; }
   void ClearData();
   void LoadData();
   // The board as the save keeps it: every column's block values from the top
@@ -269,4 +271,5 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   uint32_t m_GameOverSerial = 0;
   // Counts StopPendingSteps: a won level's capture started before it does nothing.
   uint32_t m_StepsStopped = 0;
+  uint32_t m_BoardsBuilt = 0;
 };
