@@ -28,6 +28,9 @@ struct Flags {
   std::optional<int> start;               // developer start: the mode of a game begun after loading
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time
   std::optional<SkinType> skin;           // developer look: this skin owned and applied for the run
+  bool memoryStore = false;               // the player's data in memory only: a fresh install, nothing written
+  bool check = false;                     // a script's run checks the game's invariants after every frame
+  std::optional<int64_t> monkey;          // random actions to play, the invariants checked every frame
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

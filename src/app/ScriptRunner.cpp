@@ -4,6 +4,7 @@
 
 #include "app/DeveloperStart.h"
 #include "app/GameApp.h"
+#include "app/TapTargets.h"
 #include "board/GamePlayManager.h"
 #include "board/Next.h"
 #include "flow/GameManager.h"
@@ -66,6 +67,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
   for (const ScriptCommand& command : commands) {
     std::string why;
     if (Execute(command, why)) continue;
+    if (!broken_.empty()) why = "invariant broken at frame " + std::to_string(app_->engine().clock.frameCount()) + ": " + broken_;
     if (why.empty()) return true;
     error = "line " + std::to_string(command.line) + ": " + why + ": " + command.text;
     return false;
@@ -76,6 +78,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
 bool ScriptRunner::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     if (!app_->loop().Frame(0)) return false;
+    if (check_ && !(broken_ = check_()).empty()) return false;
   }
   return !app_->loop().quitting();
 }
@@ -107,13 +110,11 @@ bool ScriptRunner::Click(const std::string& path, std::string& why) {
     why = path + " is not shown";
     return false;
   }
-  const auto* rect = object->GetComponent<qv::RectTransform>();
-  if (!rect) {
+  if (!object->GetComponent<qv::RectTransform>()) {
     why = path + " has no rectangle to click";
     return false;
   }
-  const qv::Rect local = rect->LocalRect();
-  const qv::Vec2 centre = object->LocalToWorld({local.x + local.w / 2, local.y + local.h / 2});
+  const qv::Vec2 centre = RectCentre(*object);
   // The same look-up the pointer's press makes: what is drawn on top there.
   const qv::GameObject* hit = qv::RaycastTopmost(app_->scene().root(), centre);
   if (!hit) {

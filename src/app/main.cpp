@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/DeveloperSkin.h"
-#include "app/DeveloperStart.h"
 #include "app/Flags.h"
 #include "app/GameApp.h"
-#include "app/PrefAssignment.h"
+#include "app/GameInvariants.h"
+#include "app/GameLaunch.h"
+#include "app/Monkey.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -38,31 +38,29 @@ int main(int argc, char** argv) {
     }
   }
 
-  const qv::EngineOptions options = flags->ToEngineOptions();
-  GameApp app(options);
-  app.engine().log.Info("seed " + std::to_string(options.seed));
-  if (options.pinnedDate) {
-    const qv::DateTime& d = *options.pinnedDate;
-    char text[96];
-    std::snprintf(text, sizeof text, "date %04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
-    app.engine().log.Info(std::string(text) + " (pinned, advancing with game time; local time is UTC)");
-  }
-  ApplyPrefAssignments(flags->prefs, app.engine().prefs());
-  if (!app.Boot()) return 1;
-  if (flags->skin) ApplyDeveloperSkin(*flags->skin);
-  if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
+  if (flags->monkey) return RunMonkey(*flags, std::vector<std::string>(argv + 1, argv + argc));
+
+  GameLaunch launch(*flags);
+  if (!launch.booted()) return 1;
+  GameApp& app = launch.app();
 
   bool failed = false;  // the script stopped at a line it could not run
+  bool broken = false;  // a rule of the game broke under --check
   if (script) {
     ScriptRunner runner(app, std::cout, StateDump(flags->prefs));
     if (!runner.Check(*script, error)) {
       std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
       return 2;
     }
+    std::optional<GameInvariants> invariants;
+    if (flags->check) {
+      invariants.emplace(app);
+      runner.CheckEveryFrame([&invariants] { return invariants->Check(); });
+    }
     if (!runner.Run(*script, error)) {
       std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
       failed = true;
+      broken = !runner.broken().empty();
     }
   } else {
     app.Run(flags->frames);
@@ -74,5 +72,6 @@ int main(int argc, char** argv) {
     app.loop().Render();
     if (!app.engine().renderer().SavePng(flags->screenshot) && !failed) return 1;
   }
+  if (broken) return 3;
   return failed ? 2 : 0;
 }
