@@ -9,46 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/PreferenceStore.h"
-#include "support/GameDriver.h"
-#include "support/StoredGames.h"
+#include "scenario/FastTaps.h"
 
 namespace {
 
-using Store = void (*)(qv::PreferenceStore&);
-
-using qv::test::StoreGameAboutToEnd;
-
-void EndingGameWithCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs, 100); }
-void EndingGameWithoutCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs); }
-// The same, on the fifth finished game: the rating prompt opens with game over.
-void EndingFifthGame(qv::PreferenceStore& prefs) {
-  StoreGameAboutToEnd(prefs);
-  prefs.SetInt("GRADETIMERNEW", 4);
-}
-// A small stored board: the pop-up offers it, or a classic game plays it.
-void SmallBoard(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("MONEY", 30);
-  prefs.SetInt("BRICKCOUNT", 2);
-  prefs.SetString("1", "8:2");
-  prefs.SetString("3", "16");
-}
-// A 1024 waiting for another: the shot makes 2048 and the milestone panel.
-void BeforeTheMilestone(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("BRICKCOUNT", 1);
-  prefs.SetString("0", "1024");
-}
-void FreshPlayer(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("MONEY", 700);
-}
-// The level mode still locked, with coins enough to unlock it.
-void LevelModeLocked(qv::PreferenceStore& prefs) {
-  FreshPlayer(prefs);
-  prefs.SetInt("C_HARDUNLOCK", 0);
-}
+using namespace fast_taps;
 
 constexpr const char* kContinue = "Canvas/Panels/Continue/Dialog/";
 constexpr const char* kPause = "Canvas/Panels/Pause/Dialog/";
@@ -107,31 +72,8 @@ std::vector<Row> Rows() {
   };
 }
 
-// What a run leaves: the last dump, the log lines after the panel came up,
-// and the stored keys a double effect would change.
-struct Outcome {
-  std::string dump;
-  std::vector<std::string> log;
-  std::vector<int> stored;
-};
-
-const char* const kStoredKeys[] = {"MONEY", "GAMELEVEL", "C_HARDUNLOCK", "BRICKCOUNT", "MAXSCORE", "GRADE",
-                                   "GRADETIMERNEW", "NORMALMAXGAMETIMES"};
-
 Outcome Play(const Row& row, const std::string& taps) {
-  DriverOptions options;
-  options.storedData = row.store;
-  options.startMode = row.startMode;
-  GameDriver driver(options);
-  EXPECT_TRUE(driver.booted());
-  EXPECT_EQ(driver.Play(row.reach), "") << "reaching the panel";
-  const size_t logged = driver.log().size();
-  Outcome outcome;
-  outcome.dump = driver.Play(taps + "settle\nseconds 2\nsettle\ndump");
-  EXPECT_EQ(outcome.dump.rfind("{", 0), 0u) << "every tap ran: " << outcome.dump;
-  for (size_t i = logged; i < driver.log().size(); ++i) outcome.log.push_back(driver.log()[i].text);
-  for (const char* key : kStoredKeys) outcome.stored.push_back(driver.prefs().GetInt(key, -1));
-  return outcome;
+  return fast_taps::Play(Start{row.store, row.startMode}, row.reach, [&taps](GameDriver&) { return taps; });
 }
 
 class FastTapTest : public ::testing::TestWithParam<Row> {};
@@ -146,6 +88,6 @@ TEST_P(FastTapTest, ASecondTapHasNoEffectOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPanel, FastTapTest, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 }  // namespace
