@@ -57,10 +57,10 @@ bool ReadCoinLine(std::string_view text, int64_t& change, int& balance) {
 
 bool IsPowerOfTwoBrick(int value) { return value == -1 || (value >= 2 && value <= 8192 && (value & (value - 1)) == 0); }
 
-// The board takes a shot: it waits for one and nothing covers it.
-bool TakesAShot(State state) {
-  return state == State::StartWait || state == State::Handle || state == State::CourseHandle ||
-         state == State::LevelCourse;
+// The board stands still until a panel leads on: the pause, the continue
+// offer or game over on their way, or nothing played at all (home).
+bool WaitsForAPanel(State state) {
+  return state == State::None || state == State::Pause || state == State::ContinueWait || state == State::GameOver;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ std::string GameInvariants::Check() {
   if (broken.empty()) broken = CheckLevels(*data);
   if (broken.empty()) broken = CheckPanels();
   if (broken.empty()) broken = CheckBoard(*board);
-  if (broken.empty()) broken = CheckSomethingToTap(*board);
+  if (broken.empty()) broken = CheckNotStuck(*board);
   return broken;
 }
 
@@ -190,29 +190,33 @@ std::string GameInvariants::CheckBoard(const GamePlayManager& board) {
   return "";
 }
 
-std::string GameInvariants::CheckSomethingToTap(const GamePlayManager& board) {
+std::string GameInvariants::CheckNotStuck(const GamePlayManager& board) {
   const int64_t frame = app_->engine().clock.frameCount();
   if (frame % kReachEveryFrames != 0) return "";
   const GameUIManager* ui = Manager(app_->scene(), ui_);
-  bool tappable = TakesAShot(board.State()) && !(ui && ui->UIState());
-  if (!tappable) {
+  const State state = board.State();
+  bool stuck = false;
+  if (ui && ui->UIState()) {
     // From the last drawn: the buttons on top, reached at the first try.
     const qv::GameObject& root = app_->scene().root();
+    const qv::Vec2 screen = app_->engine().input.screenSize();
     const std::vector<qv::Button*> shown = ShownButtons(root);
-    tappable = std::any_of(shown.rbegin(), shown.rend(), [&root](qv::Button* button) {
-      return button->IsInteractable() && Reach(root, *button).has_value();
+    stuck = std::none_of(shown.rbegin(), shown.rend(), [&root, screen](qv::Button* button) {
+      return button->IsInteractable() && Reach(root, *button, screen).has_value();
     });
+  } else {
+    stuck = WaitsForAPanel(state);
   }
-  if (tappable) {
-    restingSince_ = -1;
+  if (!stuck) {
+    stuckSince_ = -1;
     return "";
   }
-  if (restingSince_ < 0) restingSince_ = frame;
-  if (static_cast<double>(frame - restingSince_) * qv::Clock::kStepSeconds < kStuckSeconds) return "";
+  if (stuckSince_ < 0) stuckSince_ = frame;
+  if (static_cast<double>(frame - stuckSince_) * qv::Clock::kStepSeconds < kStuckSeconds) return "";
   std::string open;
   if (ui) {
     for (const GameShow* panel : ui->OpenPanels()) open += (open.empty() ? "" : ", ") + panel->gameObject().name();
   }
-  return "nothing to tap for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s: panels open [" + open +
-         "], the board " + GamePlayManager::StateName(board.State());
+  return "the game stuck for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s: panels open [" + open +
+         "] and no button of theirs in reach, the board " + GamePlayManager::StateName(state);
 }

@@ -23,9 +23,10 @@ struct LogLine;
 //   - a level is never skipped: the level played, in memory and in the store,
 //     never passes the unlocked one, which never falls and rises one at a time;
 //   - at most one panel of each kind is open;
-//   - the screen is never left, for kStuckSeconds at rest, with nothing a tap
-//     can reach: no shown button that takes the pointer and a board that
-//     takes no shot (an open panel nothing can close, a game stuck paused);
+//   - the game is never stuck for kStuckSeconds: open panels with no button
+//     of theirs a tap reaches and takes (a panel nothing can close), or,
+//     with no panel open, a board standing still as if one were (paused, on
+//     its way to the continue offer or game over, or at home);
 //   - the board has five columns of powers of two from 2 to 8192, or −1 for
 //     the bonus brick, and the score never falls within a game;
 //   - no error line but those a game played only by tapping still writes
@@ -34,7 +35,8 @@ struct LogLine;
 // them) and clears them, so a long run holds no more than a frame's worth.
 class GameInvariants {
  public:
-  // How long the screen may rest with nothing to tap.
+  // How long the game may seem stuck: longer than any timed step (the
+  // loading bar, a won level's banner and fireworks, a panel's slide).
   static constexpr double kStuckSeconds = 10;
 
   // Reads the game as it stands after loading: the coins, levels and score
@@ -52,7 +54,7 @@ class GameInvariants {
   std::string CheckLevels(const GameDataManager& data);
   std::string CheckPanels();
   std::string CheckBoard(const GamePlayManager& board);
-  std::string CheckSomethingToTap(const GamePlayManager& board);
+  std::string CheckNotStuck(const GamePlayManager& board);
 
   GameApp* app_;
   qv::Ref<GameDataManager> data_;
@@ -65,5 +67,5 @@ class GameInvariants {
   int unlocked_ = 0;
   int score_ = 0;
   uint32_t boardsBuilt_ = 0;
-  int64_t restingSince_ = -1;  // the frame from which nothing could be tapped; -1 while something can
+  int64_t stuckSince_ = -1;  // the frame from which the game seemed stuck; -1 while it does not
 };

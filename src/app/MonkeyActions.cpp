@@ -84,10 +84,11 @@ qv::Vec2 MonkeyActions::OnAButton(GameApp& app) {
   // A few shown buttons drawn at random until one a tap reaches: a raycast
   // for each shown button would cost more than the frames it plays.
   const qv::GameObject& root = app.scene().root();
+  const qv::Vec2 screenSize = app.engine().input.screenSize();
   const std::vector<qv::Button*> shown = ShownButtons(root);
   std::optional<TapTarget> target;
   for (int tries = 0; tries < kTries && !target && !shown.empty(); ++tries) {
-    target = Reach(root, *shown[static_cast<size_t>(random_.Range(0, static_cast<int>(shown.size())))]);
+    target = Reach(root, *shown[static_cast<size_t>(random_.Range(0, static_cast<int>(shown.size())))], screenSize);
   }
   if (!target) return Anywhere();
   qv::Vec2 design = target->centre;
@@ -96,7 +97,6 @@ qv::Vec2 MonkeyActions::OnAButton(GameApp& app) {
     design.x += random_.Range(-0.5f, 0.5f) * target->halfSize.x;
     design.y += random_.Range(-0.5f, 0.5f) * target->halfSize.y;
   }
-  const qv::Vec2 screenSize = app.engine().input.screenSize();
   const qv::Vec2 screen = qv::CanvasMapping(screenSize).DesignToScreen(design);
   return {screen.x / screenSize.x, screen.y / screenSize.y};
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/CanvasMapping.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Raycast.h"
@@ -20,11 +21,13 @@ std::vector<qv::Button*> ShownButtons(const qv::GameObject& root) {
   return buttons;
 }
 
-std::optional<TapTarget> Reach(const qv::GameObject& root, qv::Button& button) {
+std::optional<TapTarget> Reach(const qv::GameObject& root, qv::Button& button, qv::Vec2 screenSize) {
   const qv::GameObject& object = button.gameObject();
   const auto* rect = object.GetComponent<qv::RectTransform>();
   if (!rect) return std::nullopt;
   const qv::Vec2 centre = RectCentre(object);
+  const qv::Vec2 screen = qv::CanvasMapping(screenSize).DesignToScreen(centre);
+  if (screen.x < 0 || screen.y < 0 || screen.x > screenSize.x || screen.y > screenSize.y) return std::nullopt;
   const qv::GameObject* hit = qv::RaycastTopmost(root, centre);
   if (!hit || hit->GetComponentInParent<qv::Button>() != &button) return std::nullopt;
   const qv::Vec2 scale = object.worldScale();

@@ -27,5 +27,7 @@ struct TapTarget {
 // The shown buttons under the root, in scene order: the candidates, cheap to
 // find; whether a tap reaches one is a raycast, looked at for each by Reach.
 std::vector<qv::Button*> ShownButtons(const qv::GameObject& root);
-// The button as a tap target, when a tap at its centre reaches it.
-std::optional<TapTarget> Reach(const qv::GameObject& root, qv::Button& button);
+// The button as a tap target, when a tap at its centre reaches it: the
+// centre is on the screen (screenSize in pixels; a scroll view's far pages
+// are not) and nothing drawn over it there takes the tap.
+std::optional<TapTarget> Reach(const qv::GameObject& root, qv::Button& button, qv::Vec2 screenSize);
