@@ -32,6 +32,8 @@ constexpr std::string_view kExpectedErrorLines[] = {
 // button is too dear for every frame, and the rule measures seconds.
 constexpr int64_t kReachEveryFrames = 60;
 constexpr int64_t kPanelsLookedForEveryFrames = 60;
+// The highest block value.
+constexpr int kTopValue = 8192;
 
 // The manager of that type in the scene, found once; never created.
 template <class T>
@@ -55,7 +57,21 @@ bool ReadCoinLine(std::string_view text, int64_t& change, int& balance) {
   return std::from_chars(rest.data(), rest.data() + rest.size(), balance).ec == std::errc();
 }
 
-bool IsPowerOfTwoBrick(int value) { return value == -1 || (value >= 2 && value <= 8192 && (value & (value - 1)) == 0); }
+bool IsPowerOfTwo(int value) { return value >= 2 && (value & (value - 1)) == 0; }
+
+// A merge past the top value leaves a brick above it for the pass that
+// turns it into the bonus brick: while that pass is still to come (a shot's
+// merges running, or paused in the middle of them) it stands on the board.
+bool MergePassDue(const GamePlayManager& board) {
+  const auto running = [](State state) { return state == State::Check || state == State::Tween; };
+  return running(board.State()) || (board.State() == State::Pause && running(board.m_PausedFrom));
+}
+
+bool BrickValueHolds(int value, const GamePlayManager& board) {
+  if (value == -1) return true;
+  if (!IsPowerOfTwo(value)) return false;
+  return value <= kTopValue || MergePassDue(board);
+}
 
 // The board stands still until a panel leads on: the pause, the continue
 // offer or game over on their way, or nothing played at all (home).
@@ -171,7 +187,7 @@ std::string GameInvariants::CheckBoard(const GamePlayManager& board) {
   for (const auto& [column, bricks] : board.m_BricksDic) {
     if (column < 0 || column >= kMergeColumns) return "the board has a column " + std::to_string(column);
     for (const qv::Ref<Brick>& brick : bricks) {
-      if (brick && !IsPowerOfTwoBrick(brick->m_Number)) {
+      if (brick && !BrickValueHolds(brick->m_Number, board)) {
         return "a brick of " + std::to_string(brick->m_Number) + " in column " + std::to_string(column);
       }
     }

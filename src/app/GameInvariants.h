@@ -28,7 +28,9 @@ struct LogLine;
 //     with no panel open, a board standing still as if one were (paused, on
 //     its way to the continue offer or game over, or at home);
 //   - the board has five columns of powers of two from 2 to 8192, or −1 for
-//     the bonus brick, and the score never falls within a game;
+//     the bonus brick (a value past the top stands only until the merge
+//     pass that turns it into the bonus brick), and the score never falls
+//     within a game;
 //   - no error line but those a game played only by tapping still writes
 //     (kExpectedErrorLines).
 // The checker takes the log's captured lines as they come (the launch keeps

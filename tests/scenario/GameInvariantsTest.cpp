@@ -62,6 +62,12 @@ std::vector<Fault> Faults() {
       {"a brick past 8192", [](GameDriver&) { Board().m_BricksDic[1].front()->m_Number = 16384; },
        "a brick of 16384 in column 1"},
       {"the bonus brick", [](GameDriver&) { Board().m_BricksDic[1].front()->m_Number = -1; }, ""},
+      {"a merge past the top before the pass that makes it the bonus brick",
+       [](GameDriver&) {
+         Board().m_BricksDic[1].front()->m_Number = 16384;
+         Board().ChangeState(GamePlayManager::GameState::Tween);
+       },
+       ""},
       {"the score falling", [](GameDriver&) { Board().m_Score -= 1; }, "the score fell within a game: 24 to 23"},
       {"a new game's score from nothing", [](GameDriver& d) { d.Play("call GameManager.GameRestart()"); }, ""},
       {"an error line", [](GameDriver&) { DebugManager::Instance()->LogError("GamePlayManager.test a fault"); },
