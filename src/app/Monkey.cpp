@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/MonkeyRun.h"
@@ -15,6 +16,7 @@ namespace {
 struct StartingPlayer {
   const char* who;
   std::vector<const char*> prefs;
+  std::optional<int> start;  // a developer start: the stored board played at once, not offered
 };
 
 const std::vector<StartingPlayer>& StartingPlayers() {
@@ -27,9 +29,10 @@ const std::vector<StartingPlayer>& StartingPlayers() {
       {"a player part-way through the levels",
        {"userID=i:1", "COURSE=i:1", "MONEY=i:800", "C_HARDUNLOCK=i:6", "GAMELEVEL=i:4", "LEVELCOURSE=i:1",
         "GAMEMODE=i:2"}},
-      {"an unfinished game a merge from the 2048 milestone (a 64 shot under any of three columns)",
+      {"a game a shot from the 2048 milestone (a 64 under the first, middle or last column)",
        {"userID=i:1", "COURSE=i:1", "MONEY=i:60", "BRICKCOUNT=i:15", "0=s:1024:512:256:128:64",
-        "2=s:1024:512:256:128:64", "4=s:1024:512:256:128:64"}},
+        "2=s:1024:512:256:128:64", "4=s:1024:512:256:128:64"},
+       0},
       {"a player past the age gate, the first game's tutorial still to do", {"userID=i:1"}},
   };
   return players;
@@ -61,6 +64,7 @@ std::string ReplayCommand(const std::vector<std::string>& args, uint32_t seed, b
   std::string line = "quorvex --headless --memory-store --seed " + std::to_string(seed);
   if (!datePinned) line += std::string(" --date ") + kMonkeyDateText;
   for (const char* pref : player.prefs) line += std::string(" --pref ") + ShellWord(pref);
+  if (player.start) line += " --start " + std::to_string(*player.start);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--headless" || arg == "--memory-store") continue;
@@ -97,6 +101,7 @@ int RunMonkey(const Flags& flags, const std::vector<std::string>& args) {
   }
   prefs.insert(prefs.end(), flags.prefs.begin(), flags.prefs.end());
   launch.prefs = std::move(prefs);
+  if (!launch.start) launch.start = player.start;
 
   const auto count = static_cast<size_t>(*flags.monkey);
   std::cerr << "monkey: seed " << seed << ", " << count << " actions, starting as " << player.who << std::endl;
