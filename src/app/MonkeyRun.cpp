@@ -96,9 +96,10 @@ int Play(const Flags& launchFlags, const RuleMaker& rules, int report, size_t co
     if (const GameUIManager* ui = app.scene().FindComponent<GameUIManager>(true)) {
       for (const GameShow* panel : ui->OpenPanels()) reached.insert(panel->gameObject().name());
     }
-    if (ran) continue;
-    if (!runner.broken().empty()) return verdict("broken " + std::to_string(i) + " " + frame() + " " + runner.broken());
-    return verdict("quit " + frame());
+    const std::string failed = "broken " + std::to_string(i) + " " + frame() + " ";
+    if (!runner.broken().empty()) return verdict(failed + runner.broken());
+    if (!ran) return verdict(failed + "a script line the game could not run: " + error);
+    if (app.loop().quitting()) return verdict("quit " + frame());
   }
   return verdict("passed " + frame());
 }
