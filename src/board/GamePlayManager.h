@@ -116,6 +116,14 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void Show();
   void Hide();
   GameState State() const { return m_State; }
+  // A game is being played: begun and not left (None), its end not under way
+  // (ContinueWait, GameOver). The HUD's buttons act only then: a game left
+  // for home as fast as the panel before it slid in still shows its HUD
+  // until the home panel comes, and a pause or the help there would take up
+  // the game that was left.
+  bool GameInPlay() const {
+    return m_State != GameState::None && m_State != GameState::ContinueWait && m_State != GameState::GameOver;
+  }
   // The state's name as declared ("StartWait").
   static const char* StateName(GameState state);
 

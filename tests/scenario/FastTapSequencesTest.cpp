@@ -219,13 +219,6 @@ void LevelOneAShotFromItsWin(qv::PreferenceStore& prefs) {
   prefs.SetInt("BRICKCOUNT", 1);
   prefs.SetString("2", "4");
 }
-// A level player with six levels open and level 4 to play, the level help seen.
-void InTheLevels(qv::PreferenceStore& prefs) {
-  fast_taps::FreshPlayer(prefs);
-  prefs.SetInt("LEVELCOURSE", 1);
-  prefs.SetInt("C_HARDUNLOCK", 6);
-  prefs.SetInt("GAMELEVEL", 4);
-}
 // Too few coins for any skin.
 void PoorPlayer(qv::PreferenceStore& prefs) {
   prefs.SetInt("COURSE", 1);
@@ -258,7 +251,7 @@ std::vector<Row> Rows() {
   const Start player{fast_taps::FreshPlayer, std::nullopt};
   const Start locked{fast_taps::LevelModeLocked, std::nullopt};
   const Start inPlay{fast_taps::SmallBoard, 0};
-  const Start levelGame{InTheLevels, 2};
+  const Start levelGame{fast_taps::InTheLevels, 2};
   const Start storedBoard{fast_taps::SmallBoard, std::nullopt};
   const std::string settings = "settle\n" + Click(In(kHome, "Settings/Gear")) + "settle\n";
   const std::string toGameOver = "settle\nshoot 4\nsettle\n" + Click(In(kContinue, "Dialog/NoThanks"));
@@ -328,7 +321,7 @@ std::vector<Row> Rows() {
       // The message boxes: the level mode's unlock and the level help.
       {"UnlockSure", locked, "settle\n", Click(In(kHome, "Modes/Levels")), kBox, In(kBox, "Dialog/Sure")},
       {"UnlockClose", locked, "settle\n", Click(In(kHome, "Modes/Levels")), kBox, In(kBox, "Dialog/Close")},
-      {"LevelHelpClose", {InTheLevels, std::nullopt}, toLevels + "settle\n" + Click(In(kLevels, level1)) + "settle\n",
+      {"LevelHelpClose", {fast_taps::InTheLevels, std::nullopt}, toLevels + "settle\n" + Click(In(kLevels, level1)) + "settle\n",
        Click("Canvas/Board/HUD/MissionType/Icon"), kBox, In(kBox, "Dialog/Close")},
       // The store and its coin page.
       {"StoreClose", player, "settle\n", Click(In(kHome, "Store")), kStore, In(kStore, "Window/Close")},
@@ -350,7 +343,7 @@ std::vector<Row> Rows() {
        Effect::Each},
       {"LevelsLockedLevel", player, "settle\n", Click(In(kHome, "Modes/Levels")), kLevels,
        In(kLevels, "Strip/Pages/Page1/Cells/Level2/Lock"), Effect::Nothing},
-      {"LevelsFirstLevel", {InTheLevels, std::nullopt}, "settle\n", Click(In(kHome, "Modes/Levels")), kLevels,
+      {"LevelsFirstLevel", {fast_taps::InTheLevels, std::nullopt}, "settle\n", Click(In(kHome, "Modes/Levels")), kLevels,
        In(kLevels, level1)},
       {"LevelsFirstLevelWithItsHelp", {LevelHelpToSee, std::nullopt}, "settle\n", Click(In(kHome, "Modes/Levels")),
        kLevels, In(kLevels, level1)},

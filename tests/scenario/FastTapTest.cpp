@@ -26,7 +26,9 @@ std::string OnceThenWait(const std::string& path) { return Click(path) + "frames
 
 const std::string kShotEndsIt = "settle\nshoot 4\nsettle\n";
 const std::string kToGameOver = kShotEndsIt + Click(std::string(kContinue) + "NoThanks") + "settle\nseconds 1\n";
-const std::string kToPause = "settle\nclick Canvas/Board/HUD/PauseButton\nsettle\n";
+constexpr const char* kHudPause = "Canvas/Board/HUD/PauseButton";
+const std::string kToPause = "settle\n" + Click(kHudPause) + "settle\n";
+const std::string kHomeDuringThePausesEntrance = Click(kHudPause) + "frames 8\n" + Click(std::string(kPause) + "Home");
 
 struct Row {
   std::string name;
@@ -69,8 +71,17 @@ std::vector<Row> Rows() {
        Twice("Canvas/Panels/Grade/Dialog/Stars/Star5")},
       {"MilestoneContinueTwice", BeforeTheMilestone, 0, "settle\nnext 1024\nshoot 0\nsettle\n",
        OnceThenWait("Canvas/Panels/Achievement/Dialog/Continue"), Twice("Canvas/Panels/Achievement/Dialog/Continue")},
+      // Home chosen while the pause panel still slides in leaves the board
+      // and its HUD showing until the home panel comes: the left game takes
+      // no pause, and no help, from them.
+      {"PauseAfterAHomeChosenDuringThePausesEntrance", SmallBoard, 0, "settle\n" + kHomeDuringThePausesEntrance,
+       "frames 22\n", "frames 20\n" + Click(kHudPause)},
+      {"LevelHelpAfterAHomeChosenDuringThePausesEntrance", InTheLevels, 2, "settle\n" + kHomeDuringThePausesEntrance,
+       "frames 22\n", "frames 20\n" + Click("Canvas/Board/HUD/MissionType/Icon")},
   };
 }
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 Outcome Play(const Row& row, const std::string& taps) {
   return fast_taps::Play(Start{row.store, row.startMode}, row.reach, [&taps](GameDriver&) { return taps; });

@@ -48,6 +48,14 @@ inline void LevelModeLocked(qv::PreferenceStore& prefs) {
   prefs.SetInt("C_HARDUNLOCK", 0);
 }
 
+// A level player with six levels open and level 4 to play, the level help seen.
+inline void InTheLevels(qv::PreferenceStore& prefs) {
+  FreshPlayer(prefs);
+  prefs.SetInt("LEVELCOURSE", 1);
+  prefs.SetInt("C_HARDUNLOCK", 6);
+  prefs.SetInt("GAMELEVEL", 4);
+}
+
 // How a run starts: the stored data, and the mode of a developer start.
 struct Start {
   Store store;
