@@ -162,6 +162,21 @@ std::string GameInvariants::CheckLevels(const GameDataManager& data) {
   return "";
 }
 
+// The panels that are a screen of their own: one at a time, whatever is
+// tapped (the store, the dialogs and the cover open over them).
+std::vector<const GameShow*> OpenScreens(const GameUIManager& ui) {
+  std::vector<const GameShow*> open;
+  for (const GameShow* screen : {static_cast<const GameShow*>(ui.m_Home.get()), static_cast<const GameShow*>(ui.m_Pause.get()),
+                                  static_cast<const GameShow*>(ui.m_Pop.get()), static_cast<const GameShow*>(ui.m_Continue.get()),
+                                  static_cast<const GameShow*>(ui.m_GameOver.get()),
+                                  static_cast<const GameShow*>(ui.m_WinLosePanel.get()),
+                                  static_cast<const GameShow*>(ui.m_Achievement.get()),
+                                  static_cast<const GameShow*>(ui.m_levelSelectPanel.get())}) {
+    if (screen && screen->UIState) open.push_back(screen);
+  }
+  return open;
+}
+
 std::string GameInvariants::CheckPanels() {
   // A walk of the whole scene is too dear for every frame; a panel made
   // since the last is found within a second.
@@ -178,6 +193,11 @@ std::string GameInvariants::CheckPanels() {
     if (!added) {
       return "two panels of one kind open: " + first->second->gameObject().Path() + " and " +
              panel->gameObject().Path();
+    }
+  }
+  if (const GameUIManager* ui = Manager(app_->scene(), ui_)) {
+    if (const std::vector<const GameShow*> screens = OpenScreens(*ui); screens.size() > 1) {
+      return "two screens open: " + screens[0]->gameObject().name() + " and " + screens[1]->gameObject().name();
     }
   }
   return "";

@@ -57,6 +57,12 @@ std::vector<Fault> Faults() {
          for (const char* name : {"First", "Second"}) d.scene().CreateObject(name).AddComponent<GameShow>()->UIState = true;
        },
        "two panels of one kind open: First and Second"},
+      {"two screens open at once",
+       [](GameDriver& d) {
+         d.Play("click Canvas/Board/HUD/PauseButton\nsettle");
+         GameUIManager::Instance()->OpenHomePanel(nullptr, 0);
+       },
+       "two screens open: Home and Pause"},
       {"a sixth column", [](GameDriver&) { Board().m_BricksDic[5]; }, "the board has a column 5"},
       {"a brick of 3", [](GameDriver&) { Board().m_BricksDic[1].front()->m_Number = 3; }, "a brick of 3 in column 1"},
       {"a brick past 8192", [](GameDriver&) { Board().m_BricksDic[1].front()->m_Number = 16384; },
