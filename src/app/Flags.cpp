@@ -95,7 +95,14 @@ const char* Flags::Usage() {
          "                        (the headless default: every ad plays out at once), late\n"
          "                        (a video pays after 25 s) or never (a video never reports)\n"
          "  --trace-saves         log each commit of the preference store with a digest of what\n"
-         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n";
+         "                        it leaves (\"prefs: saving D\", then \"prefs: saved D\")\n"
+         "  --memory-store        keep the player's data in memory only: start as a fresh\n"
+         "                        install and write nothing to disk\n"
+         "  --check               with --script: check the game's invariants after every frame;\n"
+         "                        the first broken one stops the run (exit code 3)\n"
+         "  --monkey N            play N random taps, drags, releases and waits on every screen,\n"
+         "                        the invariants checked every frame (needs --headless); a\n"
+         "                        failure prints the shortest runner script that still fails\n";
   static const std::string usage = std::string(flags) + BotOptions::Usage() + "  --help                this text\n";
   return usage.c_str();
 }
@@ -140,6 +147,7 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
          flags.ads = qv::AdBehaviourFromName(v);
          return flags.ads.has_value();
        }},
+      {"--monkey", [&](const std::string& v) { int64_t n = 0; return ParseNumber(v, n) && n >= 0 && (flags.monkey = n, true); }},
       {"--pref",
        [&](const std::string& v) {
          auto assignment = PrefAssignment::Parse(v, reason);
@@ -156,6 +164,10 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       flags.headless = true;
     } else if (arg == "--trace-saves") {
       flags.traceSaves = true;
+    } else if (arg == "--memory-store") {
+      flags.memoryStore = true;
+    } else if (arg == "--check") {
+      flags.check = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -187,6 +199,29 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
     error = "--frames and --script do not go together: the script's frames and seconds lines say how long it runs";
     return std::nullopt;
   }
+  if (flags.check && flags.script.empty()) {
+    error = "--check needs --script: it checks the frames a script runs";
+    return std::nullopt;
+  }
+  if (flags.memoryStore && !flags.dataDir.empty()) {
+    error = "--memory-store and --data-dir do not go together: the data is kept in memory or in DIR";
+    return std::nullopt;
+  }
+  if (flags.monkey) {
+    // The monkey boots the game afresh for every replay of its actions, so
+    // it needs a start that repeats: headless, the data in memory, and
+    // nothing else telling the frames what to do.
+    const char* clash = !flags.headless            ? "--monkey needs --headless"
+                        : !flags.script.empty()    ? "--monkey and --script do not go together: the monkey makes its own script"
+                        : flags.frames             ? "--monkey and --frames do not go together: the actions say how long it runs"
+                        : !flags.dataDir.empty()   ? "--monkey and --data-dir do not go together: the monkey keeps the player's data in memory"
+                        : !flags.screenshot.empty() ? "--monkey and --screenshot do not go together"
+                                                   : nullptr;
+    if (clash) {
+      error = clash;
+      return std::nullopt;
+    }
+  }
   return flags;
 }
 
@@ -194,6 +229,7 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   qv::EngineOptions options;
   options.headless = headless;
   options.dataDir = dataDir;
+  options.memoryStore = memoryStore || monkey.has_value();
   // Without a seed every launch deals a new game.
   options.seed = seed ? *seed : std::random_device{}();
   options.language = language;

@@ -32,6 +32,9 @@ struct Flags {
   std::optional<qv::AdBehaviour> ads;     // the simulated ad network; default by window or headless
   bool traceSaves = false;                // log every commit of the preference store with a digest
   BotOptions bot;                         // --bot: whole games played by the bot
+  bool memoryStore = false;               // the player's data in memory only: a fresh install, nothing written
+  bool check = false;                     // a script's run checks the game's invariants after every frame
+  std::optional<int64_t> monkey;          // random actions to play, the invariants checked every frame
 
   // Reads the arguments; on a mistake, the message to show and nothing else.
   static std::optional<Flags> Parse(const std::vector<std::string>& args, std::string& error);

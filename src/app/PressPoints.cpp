@@ -1,5 +1,6 @@
 #include "app/PressPoints.h"
 
+#include "app/TapTargets.h"
 #include "board/GamePlayManager.h"
 #include "platform/Engine.h"
 #include "platform/render/CanvasMapping.h"
@@ -27,13 +28,11 @@ std::optional<qv::Vec2> ClickPoint(const qv::Engine& engine, const qv::Scene& sc
     why = path + " is not shown";
     return std::nullopt;
   }
-  const auto* rect = object->GetComponent<qv::RectTransform>();
-  if (!rect) {
+  if (!object->GetComponent<qv::RectTransform>()) {
     why = path + " has no rectangle to click";
     return std::nullopt;
   }
-  const qv::Rect local = rect->LocalRect();
-  const qv::Vec2 centre = object->LocalToWorld({local.x + local.w / 2, local.y + local.h / 2});
+  const qv::Vec2 centre = RectCentre(*object);
   // The same look-up the pointer's press makes: what is drawn on top there.
   const qv::GameObject* hit = qv::RaycastTopmost(scene.root(), centre);
   if (!hit) {

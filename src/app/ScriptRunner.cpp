@@ -34,6 +34,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
   for (const ScriptCommand& command : commands) {
     std::string why;
     if (Execute(command, why)) continue;
+    if (!broken_.empty()) why = "invariant broken at frame " + std::to_string(app_->engine().clock.frameCount()) + ": " + broken_;
     if (why.empty()) return true;
     error = "line " + std::to_string(command.line) + ": " + why + ": " + command.text;
     return false;
@@ -44,6 +45,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
 bool ScriptRunner::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
     if (!app_->loop().Frame(0)) return false;
+    if (check_ && !(broken_ = check_()).empty()) return false;
   }
   return !app_->loop().quitting();
 }

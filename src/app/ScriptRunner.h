@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,12 @@ class ScriptRunner {
   // reader sees each as it comes.
   ScriptRunner(GameApp& app, std::ostream& out, StateDump dump) : app_(&app), out_(&out), dump_(std::move(dump)) {}
 
+  // Runs after every frame; a text it returns (a broken rule) stops the
+  // script there, as "line N: invariant broken at frame F: <text>: <the line>".
+  void CheckEveryFrame(std::function<std::string()> check) { check_ = std::move(check); }
+  // What the check last returned: empty while nothing is broken.
+  const std::string& broken() const { return broken_; }
+
   // Checks every call line against the registered handlers, before anything
   // runs; false with "line N: <why>: <the call>" in error.
   bool Check(const std::vector<ScriptCommand>& commands, std::string& error) const;
@@ -28,7 +35,7 @@ class ScriptRunner {
   bool Run(const std::vector<ScriptCommand>& commands, std::string& error);
 
  private:
-  // False once the game is quitting.
+  // False once the game is quitting or the check found a rule broken.
   bool RunFrames(int64_t frames);
   // Press, a frame, release there, a frame.
   bool PressAndRelease(qv::Vec2 screen);
@@ -46,4 +53,6 @@ class ScriptRunner {
   GameApp* app_;
   std::ostream* out_;
   StateDump dump_;
+  std::function<std::string()> check_;
+  std::string broken_;
 };

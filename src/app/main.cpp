@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/BotRun.h"
-#include "app/DeveloperSkin.h"
-#include "app/DeveloperStart.h"
 #include "app/Flags.h"
 #include "app/GameApp.h"
-#include "app/PrefAssignment.h"
+#include "app/GameInvariants.h"
+#include "app/GameLaunch.h"
+#include "app/Monkey.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
@@ -46,44 +46,42 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (flags->monkey) return RunMonkey(*flags, std::vector<std::string>(argv + 1, argv + argc));
+
   // A SIGTERM, the window destroyed from outside or the X server gone quit
-  // the game as closing its window does: saving first.
+  // the game as closing its window does: saving first. (Before the window
+  // opens: the display's handlers are installed with it.)
   qv::InstallQuitSignals();
   qv::InstallX11Exits();
-  const qv::EngineOptions options = flags->ToEngineOptions();
-  auto owned = std::make_unique<GameApp>(options);  // handed to the page in the browser build
-  GameApp& app = *owned;
+  GameLaunch launch(*flags);
+  if (!launch.booted()) return 1;
+  GameApp& app = launch.app();
   qv::SetLastWords(&app.engine().log, [&app] { app.loop().Quit(); });
   struct LastWordsCleared {
     ~LastWordsCleared() { qv::SetLastWords(nullptr, {}); }
   } lastWordsCleared;  // before the app goes
-  app.engine().log.Info("seed " + std::to_string(options.seed));
-  if (options.pinnedDate) {
-    const qv::DateTime& d = *options.pinnedDate;
-    char text[96];
-    std::snprintf(text, sizeof text, "date %04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
-    app.engine().log.Info(std::string(text) + " (pinned, advancing with game time; local time is UTC)");
-  }
-  ApplyPrefAssignments(flags->prefs, app.engine().prefs());
-  if (!app.Boot()) return 1;
-  if (flags->skin) ApplyDeveloperSkin(*flags->skin);
-  if (flags->start) DeveloperStart::AddTo(app.scene(), *flags->start);
 
   bool failed = false;  // the script stopped at a line it could not run
+  bool broken = false;  // a rule of the game broke under --check
   if (script) {
     ScriptRunner runner(app, std::cout, StateDump(flags->prefs));
     if (!runner.Check(*script, error)) {
       std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
       return 2;
     }
+    std::optional<GameInvariants> invariants;
+    if (flags->check) {
+      invariants.emplace(app);
+      runner.CheckEveryFrame([&invariants] { return invariants->Check(); });
+    }
     if (!runner.Run(*script, error)) {
       std::fprintf(stderr, "quorvex: %s %s\n", flags->script.string().c_str(), error.c_str());
       failed = true;
+      broken = !runner.broken().empty();
     }
   } else {
 #ifdef __EMSCRIPTEN__
-    RunInPage(std::move(owned));  // never returns
+    RunInPage(launch.TakeApp());  // never returns
 #else
     app.Run(flags->frames);
 #endif
@@ -95,5 +93,6 @@ int main(int argc, char** argv) {
     app.loop().Render();
     if (!app.engine().renderer().SavePng(flags->screenshot) && !failed) return 1;
   }
+  if (broken) return 3;
   return failed ? 2 : 0;
 }

@@ -116,6 +116,13 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   void Show();
   void Hide();
   GameState State() const { return m_State; }
+  // A game is being played: begun and not left (None), not over (GameOver).
+  // The HUD's buttons act only then: a game left for home as fast as the
+  // panel before it slid in still shows its HUD until the home panel comes,
+  // and a pause or the help there would take up the game that was left. (A
+  // revive's clear runs in ContinueWait and may be paused; the continue
+  // offer itself covers the HUD.)
+  bool GameInPlay() const { return m_State != GameState::None && m_State != GameState::GameOver; }
   // The state's name as declared ("StartWait").
   static const char* StateName(GameState state);
 
@@ -175,6 +182,8 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   int NextValue();
   // Rebuilds the board for a new, restarted, restored or level game.
   void RefreshInitInfo();
+  // The boards built since the scene loaded: tells one game from the next.
+  uint32_t BoardsBuilt() const { return m_BoardsBuilt; }
   void ClearData();
   void LoadData();
   // The board as the save keeps it: every column's block values from the top
@@ -272,4 +281,5 @@ class GamePlayManager : public Toolkit::MonoSingleton<GamePlayManager> {
   uint32_t m_GameOverSerial = 0;
   // Counts StopPendingSteps: a won level's capture started before it does nothing.
   uint32_t m_StepsStopped = 0;
+  uint32_t m_BoardsBuilt = 0;
 };

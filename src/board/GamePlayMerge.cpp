@@ -176,7 +176,7 @@ void GamePlayManager::PickUpCoin() {
   if (m_LasetSelect != coin.Array() || !coin.State()) return;
   coin.ShowTweener();
   AudioManager::Instance()->PlayMoneyAudio();
-  GameDataManager::Instance()->CollectMoney(1);
+  GameDataManager::Instance()->CollectMoney(1, "a coin picked up on the board");
   GetMoney = SaturatingAdd(GetMoney, 1);
   CoinAnim();
   m_CombineTimes = 0;

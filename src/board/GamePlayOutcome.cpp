@@ -76,8 +76,8 @@ bool GamePlayManager::checkGameWin() {
   if (data.m_GameLevel == data.m_LevelUnlock) GAEvent::Instance()->ProcessSuccessGame(data.m_GameLevel);
   m_State = GameState::GameOver;
   GetMoney = SaturatingAdd(GetMoney, GameLevelManger::Instance()->m_CurReward);
-  data.m_Money = SaturatingAdd(data.m_Money, GetMoney);
-  data.m_getMoney = SaturatingAdd(data.m_getMoney, GetMoney);
+  // The whole of this game's coins, those picked up already included.
+  data.CollectMoney(GetMoney, "a level won");
   GameWin = true;
   data.UnlockNextLevel();
   ConfigeManager::Instance()->CaptureScreenshot([board = qv::Ref<GamePlayManager>(this), stopped = m_StepsStopped] {

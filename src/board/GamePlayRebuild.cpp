@@ -97,6 +97,7 @@ void GamePlayManager::LoadData() {
 }
 
 void GamePlayManager::RefreshInitInfo() {
+  ++m_BoardsBuilt;
   StopPendingSteps();
   m_PausedFrom = GameState::None;  // a new board has no guided shot to come back to
   ClearData();

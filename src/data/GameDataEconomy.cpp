@@ -18,21 +18,32 @@ void LogError(const std::string& text) { DebugManager::Instance()->LogError("Gam
 
 }  // namespace
 
-void GameDataManager::AddMoney(int value) {
+void GameDataManager::LogCoins(int before, std::string_view reason) const {
+  if (m_Money == before) return;
+  const int64_t change = int64_t{m_Money} - before;
+  DebugManager::Instance()->Log("coins " + std::string(change > 0 ? "+" : "") + std::to_string(change) + " for " +
+                                std::string(reason) + ", balance " + std::to_string(m_Money));
+}
+
+void GameDataManager::AddMoney(int value, std::string_view reason) {
   if (value < 0) {
     LogError("AddMoney negative amount " + std::to_string(value) + " refused; spending goes through SpendMoney");
     return;
   }
+  const int before = m_Money;
   m_Money = SaturatingAdd(m_Money, value);
+  LogCoins(before, reason);
 }
 
-void GameDataManager::CollectMoney(int getNum) {
+void GameDataManager::CollectMoney(int getNum, std::string_view reason) {
   if (getNum < 0) {
     LogError("CollectMoney negative amount " + std::to_string(getNum) + " refused");
     return;
   }
+  const int before = m_Money;
   m_Money = SaturatingAdd(m_Money, getNum);
   m_getMoney = SaturatingAdd(m_getMoney, getNum);
+  LogCoins(before, reason);
 }
 
 std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
@@ -40,28 +51,30 @@ std::optional<int> GameDataManager::DoubleMoney(int gameCoins) {
     LogError("DoubleMoney the game's coins are below 0: " + std::to_string(gameCoins));
     return std::nullopt;
   }
-  PayVideoCoins(gameCoins);
+  PayVideoCoins(gameCoins, "the doubling video");
   return SaturatingAdd(gameCoins, gameCoins);
 }
 
-void GameDataManager::PayVideoCoins(int coins) {
-  AddMoney(coins);
+void GameDataManager::PayVideoCoins(int coins, std::string_view reason) {
+  AddMoney(coins, reason);
   StoreIntAtOnce(StoredKeys::C_MONEY, m_Money);
 }
 
-bool GameDataManager::SpendMoney(int price) {
+bool GameDataManager::SpendMoney(int price, std::string_view reason) {
   if (price <= 0) {
     LogError("SpendMoney price " + std::to_string(price) + " is not above 0; nothing is spent");
     return false;
   }
   if (m_Money < price) return false;
+  const int before = m_Money;
   m_Money -= price;
+  LogCoins(before, reason);
   return true;
 }
 
 void GameDataManager::WatchAdGetMoney(int coins) {
   m_WatchAdGetMoneyTimes = std::max(0, m_WatchAdGetMoneyTimes - 1);
-  AddMoney(coins);
+  AddMoney(coins, "a video on the coin page");
   qv::PreferenceStore& prefs = Prefs();
   prefs.SetInt(StoredKeys::C_WATCHADTIMES, m_WatchAdGetMoneyTimes);
   prefs.SetInt(StoredKeys::C_MONEY, m_Money);
@@ -77,7 +90,7 @@ bool GameDataManager::UnlockSkin(SkinType type, int price) {
              std::to_string(skin->m_Price) + " for " + std::string(SkinTypeName(type)));
     return false;
   }
-  if (!SpendMoney(price)) return false;
+  if (!SpendMoney(price, "the skin " + std::string(SkinTypeName(type)))) return false;
   state->second = true;
   // The skin and the coins it cost land in one batch, at once: a kill before
   // the next save must neither take the skin back nor give the coins back.

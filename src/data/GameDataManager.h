@@ -151,11 +151,13 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   std::map<int, std::vector<int>> BricksInfo() const { return m_BricksInfo; }
 
   // Coins. Nothing here lets the balance go below 0 or grow from a negative
-  // amount: earning takes amounts of at least 0, spending is checked.
-  void AddMoney(int value);
-  void CollectMoney(int getNum);
+  // amount: earning takes amounts of at least 0, spending is checked. Every
+  // change is logged with the reason the caller names, so the log accounts
+  // for each coin: "coins -50 for a revive, balance 1184".
+  void AddMoney(int value, std::string_view reason);
+  void CollectMoney(int getNum, std::string_view reason);
   // Coins a video paid, stored at once: a kill right after the reward keeps them.
-  void PayVideoCoins(int coins);
+  void PayVideoCoins(int coins, std::string_view reason);
   // The doubling video's reward: the coins this game earned (the board's
   // count, handed in) are paid once more and stored at once. Returns the
   // game's count doubled, for the board to take (the game flow's half, with
@@ -163,8 +165,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
   std::optional<int> DoubleMoney(int gameCoins);
   // Takes price coins when price > 0 and the balance covers it; the paid
   // unlock of level mode spends LevelModeUnlockMoney this way.
-  bool SpendMoney(int price);
-  bool ReviveByMoney(int price) { return SpendMoney(price); }
+  bool SpendMoney(int price, std::string_view reason);
+  bool ReviveByMoney(int price) { return SpendMoney(price, "a revive"); }
   // One store coin video watched: one fewer left (never below 0) and its
   // coins paid, stored at once in one commit.
   void WatchAdGetMoney(int coins);
@@ -223,6 +225,8 @@ class GameDataManager : public Toolkit::MonoSingleton<GameDataManager> {
 
  private:
   void StoreIntAtOnce(std::string_view key, int value) const;
+  // The line of a change of the balance from before, when there was one.
+  void LogCoins(int before, std::string_view reason) const;
   // A switch of the player's: the field and its stored key (1 on, 0 off) at once.
   void StoreSwitchAtOnce(bool& field, std::string_view key, bool on);
   void LoadOwnedSkins();

@@ -83,7 +83,7 @@ void GameDataManager::ComingNextLevel() {
 }
 
 bool GameDataManager::BuyLevelMode() {
-  if (m_LevelUnlock != 0 || !SpendMoney(LevelModeUnlockMoney)) return false;
+  if (m_LevelUnlock != 0 || !SpendMoney(LevelModeUnlockMoney, "the level mode")) return false;
   m_LevelUnlock = 1;
   // The mode and the coins it cost land in one batch: a kill before the next
   // save must not keep the one and give back the other.

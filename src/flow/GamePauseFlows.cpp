@@ -40,7 +40,7 @@ void GameManager::GamePause() {
   engine().routines.AtEndOfFrame([this] { ShowPausedFrame(engine().renderer()); }, this);
   GameUIManager& ui = *GameUIManager::Instance();
   GamePlayManager& board = *GamePlayManager::Instance();
-  if (ui.UIState() || board.State() == State::LevelAnim) return;
+  if (ui.UIState() || board.State() == State::LevelAnim || !board.GameInPlay()) return;
   ui.OpenPasuePanel(
       [this] {
         // The picture stands behind the panel in the board's place.

@@ -111,7 +111,7 @@ void GameManager::RewardVideoEnd(bool state) {
 void GameManager::RewardVideoGetMoney(bool state) {
   if (!state) return;
   GAEvent::Instance()->Ads_Income();
-  GameDataManager::Instance()->PayVideoCoins(WatchVideoMoney);
+  GameDataManager::Instance()->PayVideoCoins(WatchVideoMoney, "a video watched for coins");
   GameUIManager::Instance()->ShowGameOverMoneyAnim(false, WatchVideoMoney);
 }
 

@@ -212,14 +212,15 @@ void LevelSelectPanel::OnFrame() {
   // A panel sliding out takes no pointer: its page stays as it is.
   if (PointerOpen()) {
     const qv::Input& input = engine().input;
-    if (input.GetPointerDown()) {
-      m_isDrag = true;
-      return;
-    }
+    if (input.GetPointerDown()) m_isDrag = true;
+    // A quick tap is pressed and released in one frame: its release still
+    // turns the page an arrow asked for, and ends the drag its press began.
     if (input.GetPointerUp()) {
       m_isDrag = false;
       changePage(m_targetIndex);
       targetPos = PagePosition(m_CurIndex);
+    } else if (input.GetPointerDown()) {
+      return;
     }
   }
   qv::ScrollRect* strip = m_GridRoot.get();

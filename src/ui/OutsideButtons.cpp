@@ -47,8 +47,9 @@ void GameUIManager::OnClickOpenMessageBox() {
 }
 
 void GameUIManager::OnclickOpenMessionHelp() {
-  GAEvent::Instance()->Game_Help();
   GamePlayManager& board = *GamePlayManager::Instance();
+  if (!board.GameInPlay()) return;
+  GAEvent::Instance()->Game_Help();
   if (MessageBox* box = m_messageBox.get()) box->RememberBoardState(board.State());
   board.GamePause();
   board.HideHitTextTweener();

@@ -9,46 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/PreferenceStore.h"
-#include "support/GameDriver.h"
-#include "support/StoredGames.h"
+#include "scenario/FastTaps.h"
 
 namespace {
 
-using Store = void (*)(qv::PreferenceStore&);
-
-using qv::test::StoreGameAboutToEnd;
-
-void EndingGameWithCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs, 100); }
-void EndingGameWithoutCoins(qv::PreferenceStore& prefs) { StoreGameAboutToEnd(prefs); }
-// The same, on the fifth finished game: the rating prompt opens with game over.
-void EndingFifthGame(qv::PreferenceStore& prefs) {
-  StoreGameAboutToEnd(prefs);
-  prefs.SetInt("GRADETIMERNEW", 4);
-}
-// A small stored board: the pop-up offers it, or a classic game plays it.
-void SmallBoard(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("MONEY", 30);
-  prefs.SetInt("BRICKCOUNT", 2);
-  prefs.SetString("1", "8:2");
-  prefs.SetString("3", "16");
-}
-// A 1024 waiting for another: the shot makes 2048 and the milestone panel.
-void BeforeTheMilestone(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("BRICKCOUNT", 1);
-  prefs.SetString("0", "1024");
-}
-void FreshPlayer(qv::PreferenceStore& prefs) {
-  prefs.SetInt("COURSE", 1);
-  prefs.SetInt("MONEY", 700);
-}
-// The level mode still locked, with coins enough to unlock it.
-void LevelModeLocked(qv::PreferenceStore& prefs) {
-  FreshPlayer(prefs);
-  prefs.SetInt("C_HARDUNLOCK", 0);
-}
+using namespace fast_taps;
 
 constexpr const char* kContinue = "Canvas/Panels/Continue/Dialog/";
 constexpr const char* kPause = "Canvas/Panels/Pause/Dialog/";
@@ -61,7 +26,9 @@ std::string OnceThenWait(const std::string& path) { return Click(path) + "frames
 
 const std::string kShotEndsIt = "settle\nshoot 4\nsettle\n";
 const std::string kToGameOver = kShotEndsIt + Click(std::string(kContinue) + "NoThanks") + "settle\nseconds 1\n";
-const std::string kToPause = "settle\nclick Canvas/Board/HUD/PauseButton\nsettle\n";
+constexpr const char* kHudPause = "Canvas/Board/HUD/PauseButton";
+const std::string kToPause = "settle\n" + Click(kHudPause) + "settle\n";
+const std::string kHomeDuringThePausesEntrance = Click(kHudPause) + "frames 8\n" + Click(std::string(kPause) + "Home");
 
 struct Row {
   std::string name;
@@ -104,34 +71,20 @@ std::vector<Row> Rows() {
        Twice("Canvas/Panels/Grade/Dialog/Stars/Star5")},
       {"MilestoneContinueTwice", BeforeTheMilestone, 0, "settle\nnext 1024\nshoot 0\nsettle\n",
        OnceThenWait("Canvas/Panels/Achievement/Dialog/Continue"), Twice("Canvas/Panels/Achievement/Dialog/Continue")},
+      // Home chosen while the pause panel still slides in leaves the board
+      // and its HUD showing until the home panel comes: the left game takes
+      // no pause, and no help, from them.
+      {"PauseAfterAHomeChosenDuringThePausesEntrance", SmallBoard, 0, "settle\n" + kHomeDuringThePausesEntrance,
+       "frames 22\n", "frames 20\n" + Click(kHudPause)},
+      {"LevelHelpAfterAHomeChosenDuringThePausesEntrance", InTheLevels, 2, "settle\n" + kHomeDuringThePausesEntrance,
+       "frames 22\n", "frames 20\n" + Click("Canvas/Board/HUD/MissionType/Icon")},
   };
 }
 
-// What a run leaves: the last dump, the log lines after the panel came up,
-// and the stored keys a double effect would change.
-struct Outcome {
-  std::string dump;
-  std::vector<std::string> log;
-  std::vector<int> stored;
-};
-
-const char* const kStoredKeys[] = {"MONEY", "GAMELEVEL", "C_HARDUNLOCK", "BRICKCOUNT", "MAXSCORE", "GRADE",
-                                   "GRADETIMERNEW", "NORMALMAXGAMETIMES"};
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 Outcome Play(const Row& row, const std::string& taps) {
-  DriverOptions options;
-  options.storedData = row.store;
-  options.startMode = row.startMode;
-  GameDriver driver(options);
-  EXPECT_TRUE(driver.booted());
-  EXPECT_EQ(driver.Play(row.reach), "") << "reaching the panel";
-  const size_t logged = driver.log().size();
-  Outcome outcome;
-  outcome.dump = driver.Play(taps + "settle\nseconds 2\nsettle\ndump");
-  EXPECT_EQ(outcome.dump.rfind("{", 0), 0u) << "every tap ran: " << outcome.dump;
-  for (size_t i = logged; i < driver.log().size(); ++i) outcome.log.push_back(driver.log()[i].text);
-  for (const char* key : kStoredKeys) outcome.stored.push_back(driver.prefs().GetInt(key, -1));
-  return outcome;
+  return fast_taps::Play(Start{row.store, row.startMode}, row.reach, [&taps](GameDriver&) { return taps; });
 }
 
 class FastTapTest : public ::testing::TestWithParam<Row> {};
@@ -146,6 +99,6 @@ TEST_P(FastTapTest, ASecondTapHasNoEffectOfItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPanel, FastTapTest, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Row>& row) { return row.param.name; });
 
 }  // namespace

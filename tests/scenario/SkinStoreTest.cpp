@@ -244,6 +244,30 @@ TEST(SkinStoreTest, TheCoinPageVideoPaysItsCoinsOnceAndStoresThemAtOnce) {
   EXPECT_TRUE(Store()->UIState) << "back in the store";
 }
 
+TEST(SkinStoreTest, ADoubleTapOnTheVideoButtonPlaysOneVideoAndALaterTapAnother) {
+  auto driver = Boot(0);
+  ASSERT_TRUE(driver->booted());
+  constexpr const char* kWatch = "Canvas/Panels/Purchase/Dialog/Content/Cell0/Watch";
+  EXPECT_EQ(driver->Play("click Canvas/Panels/Home/Store\nsettle\nclick Canvas/Panels/Store/Window/FreeCoins\nsettle"), "");
+  qv::GameObject* watch = driver->Find(kWatch);
+  ASSERT_NE(watch, nullptr);
+  const qv::Vec2 at = watch->worldPosition();
+  // Pressed and released in two frames in a row: the video's overlay takes the second.
+  driver->Press(at);
+  driver->Release();
+  driver->RunFrames(1);
+  driver->Press(at);
+  driver->Release();
+  driver->RunFrames(1);
+  driver->Settle();
+  EXPECT_EQ(Data().m_Money, 25);
+  EXPECT_EQ(Data().m_WatchAdGetMoneyTimes, 9);
+  // Once the video is over, the next tap is a video of its own.
+  EXPECT_EQ(driver->Play(std::string("click ") + kWatch + "\nsettle"), "");
+  EXPECT_EQ(Data().m_Money, 50);
+  EXPECT_EQ(Data().m_WatchAdGetMoneyTimes, 8);
+}
+
 TEST(SkinStoreTest, TheVideoLimitHoldsAcrossEveryCellAtThePressAndAtTheReward) {
   auto driver = Boot(0, 1);
   ASSERT_TRUE(driver->booted());

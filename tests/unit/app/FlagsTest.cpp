@@ -141,6 +141,17 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--date", "2026-06-15T12:60:00"}, "bad value for --date: 2026-06-15T12:60:00 (minute 60 is not 0 to 59)"},
       {{"--date", "2026-06-15T12:00:60"}, "bad value for --date: 2026-06-15T12:00:60 (second 60 is not 0 to 59)"},
       {{"--date", "2026-06-15T12:00:00", "--frames", "x"}, "bad value for --frames: x"},
+      {{"--headless", "--check"}, "--check needs --script: it checks the frames a script runs"},
+      {{"--memory-store", "--data-dir", "/tmp/d"},
+       "--memory-store and --data-dir do not go together: the data is kept in memory or in DIR"},
+      {{"--monkey", "-1", "--headless"}, "bad value for --monkey: -1"},
+      {{"--monkey", "100"}, "--monkey needs --headless"},
+      {{"--headless", "--monkey", "100", "--script", "play.txt"},
+       "--monkey and --script do not go together: the monkey makes its own script"},
+      {{"--headless", "--monkey", "100", "--frames", "10"},
+       "--monkey and --frames do not go together: the actions say how long it runs"},
+      {{"--headless", "--monkey", "100", "--data-dir", "/tmp/d"},
+       "--monkey and --data-dir do not go together: the monkey keeps the player's data in memory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -148,6 +159,22 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
     EXPECT_FALSE(Flags::Parse(c.args, error));
     EXPECT_EQ(error, c.message);
   }
+}
+
+TEST(FlagsTest, TheMonkeyAndTheChecksKeepThePlayersDataInMemory) {
+  std::string error;
+  const auto monkey = Flags::Parse({"--headless", "--monkey", "5000", "--seed", "7"}, error);
+  ASSERT_TRUE(monkey) << error;
+  EXPECT_EQ(monkey->monkey, 5000);
+  EXPECT_TRUE(monkey->ToEngineOptions().memoryStore) << "every launch of the monkey starts from the same data";
+  const auto checked = Flags::Parse({"--headless", "--memory-store", "--check", "--script", "play.txt"}, error);
+  ASSERT_TRUE(checked) << error;
+  EXPECT_TRUE(checked->check);
+  EXPECT_TRUE(checked->ToEngineOptions().memoryStore);
+  const auto plain = Flags::Parse({"--headless", "--script", "play.txt"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->check);
+  EXPECT_FALSE(plain->ToEngineOptions().memoryStore);
 }
 
 TEST(FlagsTest, ReadsTheRunnersFlags) {

@@ -103,18 +103,18 @@ TEST_F(GameDataEconomyTest, SpendingNeverGoesBelowZeroAndEarningNeverSubtracts) 
     int errors;
   };
   const std::vector<Case> cases = {
-      {"spend all", [](GameDataManager& d) { return d.SpendMoney(100); }, 0, true, 0},
-      {"spend more than held", [](GameDataManager& d) { return d.SpendMoney(101); }, 100, false, 0},
-      {"spend nothing", [](GameDataManager& d) { return d.SpendMoney(0); }, 100, false, 1},
-      {"spend a negative price", [](GameDataManager& d) { return d.SpendMoney(-5); }, 100, false, 1},
+      {"spend all", [](GameDataManager& d) { return d.SpendMoney(100, "a test"); }, 0, true, 0},
+      {"spend more than held", [](GameDataManager& d) { return d.SpendMoney(101, "a test"); }, 100, false, 0},
+      {"spend nothing", [](GameDataManager& d) { return d.SpendMoney(0, "a test"); }, 100, false, 1},
+      {"spend a negative price", [](GameDataManager& d) { return d.SpendMoney(-5, "a test"); }, 100, false, 1},
       {"revive for 60", [](GameDataManager& d) { return d.ReviveByMoney(60); }, 40, true, 0},
       {"revive for 160", [](GameDataManager& d) { return d.ReviveByMoney(160); }, 100, false, 0},
       {"unlock level mode",
-       [](GameDataManager& d) { return d.SpendMoney(GameDataManager::LevelModeUnlockMoney); }, 100, false, 0},
-      {"add 25", [](GameDataManager& d) { d.AddMoney(25); return true; }, 125, true, 0},
-      {"add a negative amount", [](GameDataManager& d) { d.AddMoney(-600); return true; }, 100, true, 1},
-      {"collect a negative amount", [](GameDataManager& d) { d.CollectMoney(-1); return true; }, 100, true, 1},
-      {"add past the 32-bit range", [](GameDataManager& d) { d.AddMoney(std::numeric_limits<int>::max()); return true; },
+       [](GameDataManager& d) { return d.SpendMoney(GameDataManager::LevelModeUnlockMoney, "a test"); }, 100, false, 0},
+      {"add 25", [](GameDataManager& d) { d.AddMoney(25, "a test"); return true; }, 125, true, 0},
+      {"add a negative amount", [](GameDataManager& d) { d.AddMoney(-600, "a test"); return true; }, 100, true, 1},
+      {"collect a negative amount", [](GameDataManager& d) { d.CollectMoney(-1, "a test"); return true; }, 100, true, 1},
+      {"add past the 32-bit range", [](GameDataManager& d) { d.AddMoney(std::numeric_limits<int>::max(), "a test"); return true; },
        std::numeric_limits<int>::max(), true, 0},
   };
   for (const Case& c : cases) {
@@ -127,10 +127,45 @@ TEST_F(GameDataEconomyTest, SpendingNeverGoesBelowZeroAndEarningNeverSubtracts) 
   }
 }
 
+// The log accounts for every coin: a change says by how much, why, and the
+// balance it left; what changes nothing says nothing.
+TEST_F(GameDataEconomyTest, EveryChangeOfTheBalanceIsLoggedWithItsReason) {
+  struct Case {
+    const char* name;
+    std::function<void(GameDataManager&)> act;
+    std::vector<std::string> lines;
+  };
+  const int max = std::numeric_limits<int>::max();
+  const std::vector<Case> cases = {
+      {"a revive", [](GameDataManager& d) { d.ReviveByMoney(60); }, {"coins -60 for a revive, balance 40"}},
+      {"a revive not covered", [](GameDataManager& d) { d.ReviveByMoney(160); }, {}},
+      {"a skin", [](GameDataManager& d) { d.m_Money = 400; d.UnlockSkin(SkinType::DAY, 150); },
+       {"coins -150 for the skin DAY, balance 250"}},
+      {"a board coin", [](GameDataManager& d) { d.CollectMoney(1, "a coin picked up on the board"); },
+       {"coins +1 for a coin picked up on the board, balance 101"}},
+      {"the doubling video", [](GameDataManager& d) { d.DoubleMoney(7); }, {"coins +7 for the doubling video, balance 107"}},
+      {"nothing earned", [](GameDataManager& d) { d.AddMoney(0, "a test"); }, {}},
+      {"only what fits is earned", [max](GameDataManager& d) { d.AddMoney(max, "a test"); },
+       {"coins +" + std::to_string(max - 100) + " for a test, balance " + std::to_string(max)}},
+      {"a refused amount", [](GameDataManager& d) { d.AddMoney(-5, "a test"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data_->m_Money = 100;
+    engine_.log.ClearCaptured();
+    c.act(*data_);
+    std::vector<std::string> lines;
+    for (const LogLine& line : engine_.log.Captured()) {
+      if (line.level == LogLevel::Info && line.text.starts_with("coins ")) lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 TEST_F(GameDataEconomyTest, CollectedCoinsCountForTheGameAndTheBalance) {
   data_->m_Money = 10;
-  data_->CollectMoney(7);
-  data_->CollectMoney(1);
+  data_->CollectMoney(7, "a test");
+  data_->CollectMoney(1, "a test");
   EXPECT_EQ(data_->m_Money, 18);
   EXPECT_EQ(data_->m_getMoney, 8);
 }

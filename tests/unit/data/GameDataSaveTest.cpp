@@ -48,7 +48,7 @@ TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
   const BoardSnapshot board = MidGame();
   data_->m_DownSpeed = 3.6f;
   data_->m_isOpenAchieve = 2;
-  data_->CollectMoney(7);
+  data_->CollectMoney(7, "a test");
   data_->SaveDataForGameOver(1234, 0, true, board);
 
   EXPECT_EQ(store_.Committed<std::string>("0"), "2:16:4");
@@ -86,7 +86,7 @@ TEST_F(GameDataSaveTest, FullBoardSnapshotSurvivesASaveAndALoad) {
 TEST_F(GameDataSaveTest, EndingTheGameRemovesTheSnapshotAndResetsItsValues) {
   data_->Init();
   data_->m_DownSpeed = 4.32f;
-  data_->CollectMoney(3);
+  data_->CollectMoney(3, "a test");
   data_->SaveDataForGameOver(500, 0, false, MidGame());
   data_->SaveDataForGameOver(800, 2, false, MidGame());  // an ending save does not store the board
 
