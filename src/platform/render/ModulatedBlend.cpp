@@ -79,70 +79,6 @@ void BlendRow(const uint32_t* __restrict source, uint32_t* __restrict target, in
   }
 }
 
-// One pixel: SDL's per-pixel alpha blitter for an unscaled, untinted copy of
-// an ABGR8888 picture onto an xRGB target, whose red and blue swap places
-// (its BlitRGBtoBGRPixelAlpha): two channels at a time in 32 bits, a shift
-// by 8 for each division by 255, an opaque pixel copied whole, a clear one
-// left alone.
-inline uint32_t PixelAlphaPixel(uint32_t s, uint32_t d) {
-  const uint32_t alpha = s >> 24;
-  if (alpha == 0) return d;
-  uint32_t redBlue = s & 0xFF00FFu;
-  redBlue = (redBlue >> 16) | (redBlue << 16);
-  const uint32_t green = s & 0xFF00u;
-  if (alpha == 0xFF) return 0xFF000000u | green | redBlue;
-  const uint32_t targetAlpha = alpha + ((d >> 24) * (alpha ^ 0xFF) >> 8);
-  const uint32_t outRedBlue = ((d & 0xFF00FFu) + ((redBlue - (d & 0xFF00FFu)) * alpha >> 8)) & 0xFF00FFu;
-  const uint32_t outGreen = ((d & 0xFF00u) + ((green - (d & 0xFF00u)) * alpha >> 8)) & 0xFF00u;
-  return outRedBlue | outGreen | (targetAlpha << 24);
-}
-
-#if defined(__SSE2__)
-// The low 32 bits of each lane's product (SSE2 multiplies only even lanes).
-inline __m128i MulLow32(__m128i a, __m128i b) {
-  const __m128i even = _mm_mul_epu32(a, b);
-  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
-  return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
-                            _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
-}
-#endif
-
-// One row of PixelAlphaPixel, four pixels at a time where the processor can.
-void PixelAlphaRow(const uint32_t* __restrict source, uint32_t* __restrict target, int width,
-                   const uint32_t* /*tint*/) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i redBlueMask = _mm_set1_epi32(0xFF00FF);
-  const __m128i greenMask = _mm_set1_epi32(0xFF00);
-  const __m128i full = _mm_set1_epi32(0xFF);
-  for (; i + 4 <= width; i += 4) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    __m128i redBlue = _mm_and_si128(s, redBlueMask);
-    redBlue = _mm_or_si128(_mm_srli_epi32(redBlue, 16), _mm_slli_epi32(redBlue, 16));
-    const __m128i green = _mm_and_si128(s, greenMask);
-    const __m128i opaque = _mm_or_si128(_mm_or_si128(green, redBlue), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
-    const __m128i targetRedBlue = _mm_and_si128(d, redBlueMask);
-    const __m128i targetGreen = _mm_and_si128(d, greenMask);
-    const __m128i outRedBlue = _mm_and_si128(
-        _mm_add_epi32(targetRedBlue, _mm_srli_epi32(MulLow32(_mm_sub_epi32(redBlue, targetRedBlue), alpha), 8)),
-        redBlueMask);
-    const __m128i outGreen = _mm_and_si128(
-        _mm_add_epi32(targetGreen, _mm_srli_epi32(MulLow32(_mm_sub_epi32(green, targetGreen), alpha), 8)), greenMask);
-    const __m128i targetAlpha =
-        _mm_add_epi32(alpha, _mm_srli_epi32(MulLow32(_mm_srli_epi32(d, 24), _mm_xor_si128(alpha, full)), 8));
-    const __m128i blended = _mm_or_si128(_mm_or_si128(outRedBlue, outGreen), _mm_slli_epi32(targetAlpha, 24));
-    const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-    const __m128i whole = _mm_cmpeq_epi32(alpha, full);
-    const __m128i drawn = _mm_or_si128(_mm_and_si128(whole, opaque), _mm_andnot_si128(whole, blended));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i),
-                     _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, drawn)));
-  }
-#endif
-  for (; i < width; ++i) target[i] = PixelAlphaPixel(source[i], target[i]);
-}
-
 // One row of SDL's generic scaled copy of an ABGR8888 picture without
 // blending (an opaque background enlarged): red and blue swap places, alpha
 // is kept by a target that has it and zero otherwise.
@@ -168,14 +104,13 @@ RowBlender BlenderFor(const PixelView& picture, uint32_t targetFormat, const SDL
     if (!generic || !plain || picture.format != SDL_PIXELFORMAT_ABGR8888) return nullptr;
     return targetAlpha ? &CopyRow<true> : &CopyRow<false>;
   }
-  if (blend != SDL_BLENDMODE_BLEND) return nullptr;
+  // Unscaled, untinted and unfaded, SDL's per-pixel alpha blitters copy as
+  // fast: they pass over the clear and the opaque pixels.
+  if (blend != SDL_BLENDMODE_BLEND || !generic) return nullptr;
   switch (picture.format) {
     case SDL_PIXELFORMAT_ABGR8888:
-      if (!generic) return &PixelAlphaRow;
       return targetAlpha ? &BlendRow<0, 16, true> : &BlendRow<0, 16, false>;
     case SDL_PIXELFORMAT_ARGB8888:
-      // Unscaled and untinted, SDL copies it with an MMX blitter of its own.
-      if (!generic) return nullptr;
       return targetAlpha ? &BlendRow<16, 0, true> : &BlendRow<16, 0, false>;
     default:
       return nullptr;

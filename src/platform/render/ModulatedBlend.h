@@ -31,8 +31,7 @@ bool DrawnByGenericBlitter(const PixelView& picture, const SDL_Rect& to, SDL_Col
 // Whether BlendAsSdl draws such a copy: of an ABGR8888 picture (the RGBA
 // bytes of a picture from a file) or an ARGB8888 one (a label, a captured
 // frame) onto an ARGB8888 or RGB888 target, in BLEND mode through SDL's
-// generic blitter or, for ABGR8888 unscaled and untinted, its per-pixel
-// alpha blitter; or, without blending (mode NONE), an untinted ABGR8888
+// generic blitter, or, without blending (mode NONE), an untinted ABGR8888
 // picture scaled.
 bool BlendsAsSdl(const PixelView& picture, uint32_t targetFormat, const SDL_Rect& to, SDL_Color tint,
                  SDL_BlendMode mode);

@@ -137,8 +137,8 @@ class Renderer {
   // A blend onto the window's or the headless target's pixels, over at least
   // this many pixels, that BlendAsSdl covers is drawn by it instead of SDL,
   // and a veil by FillAsSdl: the same pixels in a fraction of the time (a
-  // full-window picture fading, a panel scaling in, a tinted label, the tray
-  // over the background, the pause panel's shade).
+  // full-window picture fading, a panel scaling in, a tinted label, an
+  // enlarged background, the pause panel's shade).
   static constexpr int64_t kDirectBlendPixels = 64 * 64;
   static constexpr std::chrono::milliseconds kQuietFrame{6};
   // The texture of the sprite a direct blend draws from: its copy at the drawn

@@ -185,8 +185,6 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
     if (drawingLayer_ && (pixels.w != sprite->width() || pixels.h != sprite->height())) {
       layerSized_.push_back({sprite, pixels.w, pixels.h});
     }
-    // A copy made just now is drawn like one kept.
-    if (direct && BlendDirect(texture, pixels, c, blend)) return;
   } else if (sprite) {
     texture = PictureTexture(sprite, blend);
     // The layer keeps the picture for its next redraw: here its own texture.
