@@ -28,8 +28,9 @@ constexpr std::string_view kExpectedErrorLines[] = {
     "GAEvent.DayGameTime error strTemp",  // at every game over in level mode, which has no day count
 };
 
-// How often the reach of the buttons is looked at: a raycast per shown
-// button is too dear for every frame, and the rule measures seconds.
+// How often the reach of the buttons is looked at, and the scene searched
+// for its panels: a raycast per shown button and a walk of the whole scene
+// are too dear for every frame, and the rules they serve measure seconds.
 constexpr int64_t kReachEveryFrames = 60;
 constexpr int64_t kPanelsLookedForEveryFrames = 60;
 // The highest block value.
@@ -178,8 +179,7 @@ std::vector<const GameShow*> OpenScreens(const GameUIManager& ui) {
 }
 
 std::string GameInvariants::CheckPanels() {
-  // A walk of the whole scene is too dear for every frame; a panel made
-  // since the last is found within a second.
+  // A panel made since the last search is found within a second.
   if (app_->engine().clock.frameCount() % kPanelsLookedForEveryFrames == 0) {
     std::vector<GameShow*> panels;
     app_->scene().root().GetComponentsInChildren(panels, true);

@@ -22,7 +22,9 @@ struct LogLine;
 //     change;
 //   - a level is never skipped: the level played, in memory and in the store,
 //     never passes the unlocked one, which never falls and rises one at a time;
-//   - at most one panel of each kind is open;
+//   - at most one panel of each kind is open, and one screen at a time (home,
+//     the pause panel, the pop-up, the continue offer, game over, the
+//     won/lost banner, the milestone, the level select);
 //   - the game is never stuck for kStuckSeconds: open panels with no button
 //     of theirs a tap reaches and takes (a panel nothing can close), or,
 //     with no panel open, a board standing still as if one were (paused, on
