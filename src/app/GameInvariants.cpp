@@ -21,11 +21,13 @@ namespace {
 
 using State = GamePlayManager::GameState;
 
-// Error lines a game played only by tapping writes all the same: the game's
-// own, not a fault of the tap.
+// Error lines a game played only by tapping writes all the same (each the
+// start of the line): the game's own, and those of a bad input a tap can
+// make, not a fault of the tap.
 constexpr std::string_view kExpectedErrorLines[] = {
     "暂时不要困难模式,error",          // on every start of the hard mode, as the game always has
     "GAEvent.DayGameTime error strTemp",  // at every game over in level mode, which has no day count
+    "Agreement.AcceptAge age ",           // an age out of range typed on the age gate's pad
 };
 
 // How often the reach of the buttons is looked at, and the scene searched
@@ -120,8 +122,8 @@ std::string GameInvariants::CheckLog() {
       loggedChange_ += change;
       loggedBalances_.push_back(balance);
     }
-    if (line.level == qv::LogLevel::Error && broken.empty() &&
-        std::ranges::find(kExpectedErrorLines, std::string_view(line.text)) == std::end(kExpectedErrorLines)) {
+    const auto expected = [&line](std::string_view start) { return line.text.starts_with(start); };
+    if (line.level == qv::LogLevel::Error && broken.empty() && std::ranges::none_of(kExpectedErrorLines, expected)) {
       broken = "an error line: " + line.text;
     }
   }
