@@ -67,7 +67,7 @@ void GamePlayManager::Hide() {
   if (!content) return;
   content->SetActive(false);
   // It shows again at once, under a panel leaving or as home closes.
-  engine().renderer().DecodeAheadFor(*content);
+  engine().renderer().PrepareAheadFor(*content);
 }
 
 void GamePlayManager::OnFrame() {

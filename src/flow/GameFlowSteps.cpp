@@ -8,6 +8,8 @@
 #include "data/Counter.h"
 #include "data/GameDataManager.h"
 #include "data/GameMode.h"
+#include "platform/Engine.h"
+#include "platform/render/Renderer.h"
 #include "ui/GameUIManager.h"
 
 namespace game_flow {
@@ -31,10 +33,18 @@ void EndGameForAnother() {
   if (data.m_GameMode != kLevelMode) GAEvent::Instance()->StartGameTime();
 }
 
+void PrepareAhead(const qv::Component* panel) {
+  if (panel) panel->engine().renderer().PrepareAheadFor(panel->gameObject());
+}
+
+void ShowBoardForPlay() {
+  GamePlayManager::Instance()->Show();
+  PrepareAhead(GameUIManager::Instance()->m_Pause.get());
+}
+
 void ShowNewBoard() {
-  GamePlayManager& board = *GamePlayManager::Instance();
-  board.Show();
-  board.RefreshInitInfo();
+  ShowBoardForPlay();
+  GamePlayManager::Instance()->RefreshInitInfo();
 }
 
 void CloseCurrentPanelThenWait() {

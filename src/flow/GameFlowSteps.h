@@ -1,7 +1,17 @@
 #pragma once
 
+namespace qv {
+class Component;
+}
+
 // Steps that several of the game flow's operations take alike.
 namespace game_flow {
+
+// The panel's pictures and labels made ready over the quiet frames to come,
+// as a panel that may open next (nothing when the scene has no such panel).
+void PrepareAhead(const qv::Component* panel);
+// The board shown for play: the pause panel is the next that may open.
+void ShowBoardForPlay();
 
 // A hard game counts itself and reports the count.
 void CountHardStart();
@@ -9,7 +19,7 @@ void CountHardStart();
 // one counted in: a hard game's start, a level's data reloaded, the play-time
 // clock outside levels.
 void EndGameForAnother();
-// The board shown and rebuilt from the player data, for a new game.
+// The board shown for play and rebuilt from the player data, for a new game.
 void ShowNewBoard();
 // The waiting board arms once the covering panels have closed, or at once
 // when no panel covers it.

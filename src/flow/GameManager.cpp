@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "data/GameLevelManger.h"
 #include "flow/FlowHooks.h"
+#include "flow/GameFlowSteps.h"
 #include "platform/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 #include "skins/ConfigeManager.h"
@@ -38,9 +39,19 @@ void GameManager::OnSceneLoaded() {
 }
 
 void GameManager::OnFirstFrame() {
-  // A saved board stands behind the loading bar.
-  if (GameDataManager::Instance()->m_BrickCount > 0) GamePlayManager::Instance()->Show();
-  if (LoadingPanel* loading = GameUIManager::Instance()->m_LoadingPanel.get()) loading->Open(nullptr, 0);
+  GameUIManager& ui = *GameUIManager::Instance();
+  // A saved board stands behind the loading bar; what opens as the bar ends
+  // is made ready while it fills.
+  if (GameDataManager::Instance()->m_BrickCount > 0) {
+    GamePlayManager::Instance()->Show();
+    game_flow::PrepareAhead(ui.m_Pop.get());
+  } else {
+    game_flow::PrepareAhead(ui.m_Home.get());
+    if (GameDataManager::Instance()->Prefs().GetInt(StoredKeys::C_USERID, 0) == 0) {
+      game_flow::PrepareAhead(ui.m_Agree.get());
+    }
+  }
+  if (LoadingPanel* loading = ui.m_LoadingPanel.get()) loading->Open(nullptr, 0);
 }
 
 void GameManager::OnFrame() {

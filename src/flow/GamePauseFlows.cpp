@@ -6,6 +6,7 @@
 #include "board/GamePlayManager.h"
 #include "core/Once.h"
 #include "data/GameDataManager.h"
+#include "flow/GameFlowSteps.h"
 #include "flow/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
@@ -53,7 +54,7 @@ void GameManager::GamePause() {
 }
 
 void GameManager::GamePlay() {
-  GamePlayManager::Instance()->Show();
+  game_flow::ShowBoardForPlay();
   GameUIManager::Instance()->CloseCurrentPanel(Once([] { GamePlayManager::Instance()->GamePlay(); }), 0);
   GAEvent::Instance()->Stop_continue();
 }

@@ -87,9 +87,9 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
   ASSERT_NE(onFile_, nullptr);
   const struct {
     const char* what;
-    Vec2 size;  // design units; the renderer draws at half of it
-    bool lost;   // every texture lost first
-    int frames;  // drawn this many times
+    Vec2 size;            // design units; the renderer draws at half of it
+    bool lost;            // every texture lost first
+    int frames;           // drawn this many times
     size_t fullSizeHeld;  // full-size textures kept after: the given picture's always
   } steps[] = {
       {"at its own size", {18, 14}, false, 1, 2},
@@ -138,8 +138,8 @@ TEST_F(PictureOnFileTest, PixelsDecodedAheadScaleWithoutAFullSizeTextureAndThenG
 
 // A part of the scene just hidden has its pictures decoded ahead over the
 // quiet frames that follow, once their copies have gone, so that the frame
-// showing it again scales them without reading the file; what that frame
-// does not take (a picture still hidden inside the part) goes then.
+// showing it again scales them without reading the file; what its first
+// frames shown do not take (a picture still hidden inside the part) goes then.
 TEST_F(PictureOnFileTest, AHiddenPartsPicturesAreDecodedAheadForItsReturn) {
   ASSERT_NE(onFile_, nullptr);
   GameObject& part = left_->gameObject();
@@ -152,7 +152,7 @@ TEST_F(PictureOnFileTest, AHiddenPartsPicturesAreDecodedAheadForItsReturn) {
   ASSERT_EQ(onFile_->pixels.primed(), nullptr);
 
   part.SetActive(false);
-  renderer().DecodeAheadFor(part);
+  renderer().PrepareAheadFor(part);
   Draw();  // the copy drawn last goes at its end
   Draw();
   Draw();
@@ -164,6 +164,9 @@ TEST_F(PictureOnFileTest, AHiddenPartsPicturesAreDecodedAheadForItsReturn) {
   Draw();
   ExpectHalvesEqual("scaled from the pixels decoded ahead");
   EXPECT_EQ(onFile_->pixels.primed(), nullptr) << "taken by the frame that shows it";
+  for (int frame = 2; frame < AheadPreparer::kTakingFrames; ++frame) Draw();
+  EXPECT_NE(inner.sprite->pixels.primed(), nullptr) << "kept while the part may still take it";
+  Draw();
   EXPECT_EQ(inner.sprite->pixels.primed(), nullptr) << "not drawn, let go";
   EXPECT_FALSE(engine().log.Contains("cannot"));
 }
@@ -174,7 +177,8 @@ TEST_F(PictureOnFileTest, AFileThatNoLongerDecodesDrawsAsItsRectangleWithOneErro
   Draw();
   EXPECT_TRUE(onFile_->pixels.empty());
   int lines = 0;
-  for (const LogLine& line : engine().log.Captured()) lines += line.text.find("cannot read picture") != std::string::npos;
+  for (const LogLine& line : engine().log.Captured())
+    lines += line.text.find("cannot read picture") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_RGB(At({-180, 0}), 255, 255, 255);  // the white rectangle of a picture without pixels
 }

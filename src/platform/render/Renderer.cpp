@@ -140,7 +140,7 @@ bool Renderer::RenderWhenChanged(const Scene& scene, bool forced) {
   if (!ready()) return false;
   if (!Collect(scene)) return true;  // nothing to draw into; shown again once there is
   if (!forced && shownSignature_ == signatures_.back()) {
-    ahead_.AfterFrame(*textures_, true);  // a frame not drawn has time to spare
+    ahead_.AfterFrame(*textures_, true, labelAhead_);  // a frame not drawn has time to spare
     return false;
   }
   DrawCollected();
@@ -203,7 +203,7 @@ void Renderer::DrawCollected() {
   textures_->DropUnused();
   // A frame that cost little leaves time for decoding ahead: no transition
   // is under way, whose copies would add to the memory decoded.
-  ahead_.AfterFrame(*textures_, std::chrono::steady_clock::now() - started < kQuietFrame);
+  ahead_.AfterFrame(*textures_, std::chrono::steady_clock::now() - started < kQuietFrame, labelAhead_);
   texts_.EndFrame();
 }
 

@@ -6,11 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/math/Color.h"
-#include "platform/render/AheadDecoder.h"
+#include "platform/render/AheadPreparer.h"
 #include "platform/render/CanvasMapping.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FontSet.h"
@@ -19,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/StaticLayerPlan.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TextRaster.h"
 #include "platform/render/TextureCache.h"
 
 namespace qv {
@@ -78,11 +80,12 @@ class Renderer {
   // no alpha (a window's); otherwise as Capture. None before the first
   // frame.
   SpritePtr CapturePicture();
-  // The pictures of a part of the scene just hidden are decoded ahead over
-  // the quiet frames that follow (not drawn, or drawn within kQuietFrame:
-  // no transition is under way), so that showing it again does not stall on
-  // reading them (AheadDecoder).
-  void DecodeAheadFor(const GameObject& part) { ahead_.For(part); }
+  // The pictures and labels of a hidden part of the scene (the board behind a
+  // panel, a panel that may open next) are decoded and rasterised ahead over
+  // the quiet frames that follow (not drawn, or drawn within kQuietFrame: no
+  // transition is under way), so that showing it does not stall on them
+  // (AheadPreparer).
+  void PrepareAheadFor(const GameObject& part) { ahead_.For(part); }
   // Writes the last frame drawn to a PNG file; false (with an error line) when
   // it cannot.
   bool SavePng(const std::filesystem::path& path);
@@ -95,6 +98,8 @@ class Renderer {
   size_t cachedSizedTextures() const { return textures_ ? textures_->sizedCount() : 0; }
   int64_t sizedCopiesMade() const { return textures_ ? textures_->sizedMade() : 0; }
   size_t cachedTexts() const { return texts_.size(); }
+  // Labels rasterised so far, while drawing or ahead.
+  int64_t labelsRasterised() const { return labelsRasterised_; }
   // Widgets the static layer held in the last frame, and how often it has
   // been drawn.
   size_t layerWidgets() const { return layerHeld_; }
@@ -158,7 +163,22 @@ class Renderer {
   // Where an image's picture goes, in the object's space.
   static Rect ImageRect(const Image& image, const RectTransform& rect);
   void DrawRadial(SDL_Texture* texture, const GameObject& object, const Rect& local, const Image& image, Color tint);
+  // How a label is rasterised at the canvas scale, and its text cache key
+  // from that, built in `key`.
+  struct LabelLook {
+    int size = 1;
+    bool bold = false;
+    int outline = 0;
+    TextLayout layout;
+  };
+  LabelLook LookOf(const Text& text, const RectTransform& rect) const;
+  static void KeyOf(const Text& text, const LabelLook& look, std::string& key);
+  // The label's rasterised text: from the cache, made ahead, or made now.
   const TextCache::Block* TextBlock(const Text& text, const RectTransform& rect);
+  // The label's text made now, for the cache to keep; none when it cannot be made.
+  std::optional<TextCache::Block> RasteriseLabel(const Text& text, LabelLook look);
+  // The label's text made ahead (or taken out of the cache), with its key.
+  std::optional<std::pair<std::string, TextCache::Block>> LabelAhead(const Text& text, const RectTransform& rect);
   SDL_Texture* White();
 
   // Declared in the order they must start; they are torn down in reverse.
@@ -177,12 +197,16 @@ class Renderer {
   uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr white_;
   std::unique_ptr<TextureCache> textures_;
-  AheadDecoder ahead_;
+  AheadPreparer ahead_;
+  AheadPreparer::LabelMaker labelAhead_ = [this](const Text& text, const RectTransform& rect) {
+    return LabelAhead(text, rect);
+  };
   TextCache texts_;
   FontSet fonts_;
   Color clearColor_{0, 0, 0, 1};
   CanvasMapping mapping_{CanvasMapping::kDesignSize};
   int64_t frames_ = 0;
+  int64_t labelsRasterised_ = 0;
   std::optional<uint64_t> shownSignature_;  // of the last frame RenderWhenChanged drew
 
   DrawList list_;

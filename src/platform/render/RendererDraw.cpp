@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/ModulatedBlend.h"
@@ -230,7 +232,7 @@ SDL_Texture* Renderer::TextureForDirectBlend(const SpritePtr& sprite, const SDL_
 
 SDL_Surface* Renderer::DirectTarget() const {
   if (drawingLayer_) return nullptr;  // a render target's pixels are out of reach
-  SDL_Surface* target = surface_ ? surface_.get()
+  SDL_Surface* target = surface_                           ? surface_.get()
                         : window_ && !throughFrameTexture_ ? SDL_GetWindowSurface(window_.get())
                                                            : nullptr;
   const Vec2 size = mapping_.screenSize();
@@ -308,56 +310,81 @@ void Renderer::DrawText(const Text& text, const RectTransform& rect, float alpha
   DrawQuad(block->fill.get(), text.gameObject(), {x, y, w, h}, tint);
 }
 
-const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransform& rect) {
-  // Rasterised at the canvas scale; the object's own scale stretches the result,
-  // so a pulsing label does not rasterise every frame.
-  const float scale = mapping_.scale();
-  const int size = std::max(1, Pixels(static_cast<float>(text.fontSize), scale));
-  const bool bold = text.style == Text::Style::Bold;
-  const int outline = text.outline ? std::max(1, Pixels(text.outlineWidth, scale)) : 0;
-  TextLayout layout;
-  layout.letterSpacing = Pixels(text.letterSpacing, scale);
-  layout.wrapWidth = std::max(0, Pixels(rect.size.x, scale));
-  layout.align = LinesFor(text.alignment);
-  // The face follows from the string and the style, so it needs no place in
-  // the key. The key is built in storage kept from call to call: a label
-  // drawn again allocates nothing.
-  std::string& key = textKey_;
+void Renderer::KeyOf(const Text& text, const LabelLook& look, std::string& key) {
   key.assign(text.text);
   key += '\x1f';
-  key += bold ? 'b' : 'n';
-  for (int part : {size, outline, layout.letterSpacing, layout.wrapWidth, static_cast<int>(layout.align)}) {
+  key += look.bold ? 'b' : 'n';
+  for (int part : {look.size, look.outline, look.layout.letterSpacing, look.layout.wrapWidth,
+                   static_cast<int>(look.layout.align)}) {
     AppendNumber(key, part);
     key += ',';
   }
+}
+
+Renderer::LabelLook Renderer::LookOf(const Text& text, const RectTransform& rect) const {
+  // Rasterised at the canvas scale; the object's own scale stretches the result,
+  // so a pulsing label does not rasterise every frame.
+  const float scale = mapping_.scale();
+  LabelLook look;
+  look.size = std::max(1, Pixels(static_cast<float>(text.fontSize), scale));
+  look.bold = text.style == Text::Style::Bold;
+  look.outline = text.outline ? std::max(1, Pixels(text.outlineWidth, scale)) : 0;
+  look.layout.letterSpacing = Pixels(text.letterSpacing, scale);
+  look.layout.wrapWidth = std::max(0, Pixels(rect.size.x, scale));
+  look.layout.align = LinesFor(text.alignment);
+  return look;
+}
+
+const TextCache::Block* Renderer::TextBlock(const Text& text, const RectTransform& rect) {
+  LabelLook look = LookOf(text, rect);
+  std::string& key = textKey_;
+  KeyOf(text, look, key);
   if (drawingLayer_) layerTexts_.push_back(key);
   if (const TextCache::Block* cached = texts_.Find(key)) return cached;
+  std::optional<TextCache::Block> block = ahead_.TakeLabel(key);
+  if (!block) block = RasteriseLabel(text, std::move(look));
+  return block ? &texts_.Insert(key, std::move(*block)) : nullptr;
+}
 
-  layout.text = DecodeUtf8(text.text);
-  FontSet::Face face = fonts_.FaceFor(layout.text, bold, size);
-  TTF_Font* font = fonts_.Get(face, size);
+std::optional<std::pair<std::string, TextCache::Block>> Renderer::LabelAhead(const Text& text,
+                                                                             const RectTransform& rect) {
+  LabelLook look = LookOf(text, rect);
+  std::string key;
+  KeyOf(text, look, key);
+  // One still cached (the part has just gone) is kept for it instead of ageing out.
+  std::optional<TextCache::Block> block = texts_.Take(key);
+  if (!block) block = RasteriseLabel(text, std::move(look));
+  if (!block) return std::nullopt;
+  return std::pair{std::move(key), std::move(*block)};
+}
+
+std::optional<TextCache::Block> Renderer::RasteriseLabel(const Text& text, LabelLook look) {
+  look.layout.text = DecodeUtf8(text.text);
+  FontSet::Face face = fonts_.FaceFor(look.layout.text, look.bold, look.size);
+  TTF_Font* font = fonts_.Get(face, look.size);
   if (!font && face == FontSet::Face::Cjk) {
     // Without the CJK face the Latin one still draws what it can.
-    face = bold ? FontSet::Face::LatinBold : FontSet::Face::LatinRegular;
-    font = fonts_.Get(face, size);
+    face = look.bold ? FontSet::Face::LatinBold : FontSet::Face::LatinRegular;
+    font = fonts_.Get(face, look.size);
   }
-  if (!font) return nullptr;
-  TTF_Font* outlineFont = outline > 0 ? fonts_.Get(face, size, outline) : nullptr;
-  const TextBitmap bitmap = RasteriseText(*font, outlineFont, outline, layout);
-  if (!bitmap.fill) return nullptr;
+  if (!font) return std::nullopt;
+  TTF_Font* outlineFont = look.outline > 0 ? fonts_.Get(face, look.size, look.outline) : nullptr;
+  const TextBitmap bitmap = RasteriseText(*font, outlineFont, look.outline, look.layout);
+  if (!bitmap.fill) return std::nullopt;
 
   TextCache::Block block;
   block.width = bitmap.fill->w;
   block.height = bitmap.fill->h;
-  block.outlineWidth = outline;
+  block.outlineWidth = look.outline;
   // Read back by BlendDirect, as every label is drawn tinted.
   const bool readable = textures_->texturesReadable();
   block.fill = TextureCache::Upload(*renderer_, *bitmap.fill, readable);
   if (bitmap.outline) block.outline = TextureCache::Upload(*renderer_, *bitmap.outline, readable);
-  if (!block.fill) return nullptr;
+  if (!block.fill) return std::nullopt;
   SDL_SetTextureBlendMode(block.fill.get(), SDL_BLENDMODE_BLEND);
   if (block.outline) SDL_SetTextureBlendMode(block.outline.get(), SDL_BLENDMODE_BLEND);
-  return &texts_.Insert(key, std::move(block));
+  ++labelsRasterised_;
+  return block;
 }
 
 void Renderer::DrawParticles(const ParticleBurst& burst, float alpha) {

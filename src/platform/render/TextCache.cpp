@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include <iterator>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -33,6 +34,14 @@ const TextCache::Block& TextCache::Insert(const std::string& key, Block block) {
   bytesThisFrame_ += bytes;
   while (entries_.size() > capacity_ && capacity_ > 0) Forget(std::prev(order_.end()));
   return order_.front().block;
+}
+
+std::optional<TextCache::Block> TextCache::Take(const std::string& key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  Block block = std::move(it->second->block);
+  Forget(it->second);
+  return block;
 }
 
 void TextCache::EndFrame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -36,6 +37,8 @@ class TextCache {
   // The block under the key, marked as used in this frame; null when absent.
   const Block* Find(const std::string& key);
   const Block& Insert(const std::string& key, Block block);
+  // The block under the key, out of the cache and now the caller's; none when absent.
+  std::optional<Block> Take(const std::string& key);
   // Ends a drawn frame: forgets the blocks not used in the last kIdleFrames,
   // and the least recently used of the rest past kIdleBytes.
   void EndFrame();
