@@ -162,7 +162,11 @@ TEST_F(StaticLayerTest, AChangedPictureInTheLayerShowsAtOnce) {
          picture.sprite = Solid(0, 0, 160);
        },
        {0, 0, 160, 255}},
-      {"a tint", [](Image& picture) { picture.color = {0.5f, 1, 1, 1}; }, {60, 80, 40, 255}},
+      {"a tint",
+       [](Image& picture) {
+         picture.color = {0.5f, 1, 1, 1};
+       },
+       {60, 80, 40, 255}},
       {"the tray hidden", [](Image& picture) { picture.gameObject().SetActive(false); }, {40, 30, 20, 255}},
   };
   for (const Row& row : rows) {
@@ -236,7 +240,8 @@ TEST_F(StaticLayerTest, ACreepingPictureKeepsOneSizeAndOneCopy) {
   brick->sprite = brickSprite;
   brick->gameObject().GetComponent<RectTransform>()->size = {117.3f, 117.3f};  // 58.65 pixels here
   const auto redWidth = [&] {
-    return CountIn({-200, brick->gameObject().localPosition().y - 1, 400, 2}, [](Rgba p) { return p.r > 150 && p.g < 50; });
+    return CountIn({-200, brick->gameObject().localPosition().y - 1, 400, 2},
+                   [](Rgba p) { return p.r > 150 && p.g < 50; });
   };
   Draw();
   const int64_t made = renderer().sizedCopiesMade();
@@ -251,6 +256,35 @@ TEST_F(StaticLayerTest, ACreepingPictureKeepsOneSizeAndOneCopy) {
   EXPECT_EQ(renderer().sizedCopiesMade(), made);
   EXPECT_EQ(renderer().cachedSizedTextures(), 1u)
       << "the brick's: the opaque tray and background, enlarged over much of the output, are scaled as drawn";
+}
+
+// A frame read back to be drawn (the pause panel's picture of the board) is a
+// window's worth of pixels, as the layer is: the capture lets the layer go,
+// no layer is held while the picture is, and the layer comes back once the
+// picture is gone, each frame looking as one drawn whole.
+TEST_F(StaticLayerTest, NoLayerIsHeldBesideACapturedFrame) {
+  for (int i = 0; i < 5; ++i) Creep(3.3f);
+  ASSERT_EQ(renderer().layerWidgets(), 2u);
+  SpritePtr captured = renderer().CapturePicture();
+  ASSERT_NE(captured, nullptr);
+  Image& paused = Picture("Paused", {0, 0}, {720, 1280}, kWhite);
+  paused.sprite = captured;
+  Picture("Dialog", {0, 0}, {400, 300}, {0.9f, 0.9f, 0.9f, 1});
+  for (int i = 0; i < 5; ++i) {
+    Draw();
+    EXPECT_EQ(renderer().layerWidgets(), 0u) << "frame " << i;
+  }
+  EXPECT_RGB(At({0, 0}), 230, 230, 230);
+  EXPECT_RGB(At({0, -400}), 120, 80, 40);  // the tray, as captured
+
+  paused.gameObject().SetActive(false);
+  for (int i = 0; i < 5; ++i) Draw();
+  EXPECT_EQ(renderer().layerWidgets(), 0u) << "the picture is still held";
+  paused.sprite = nullptr;
+  captured.reset();
+  for (int i = 0; i < 5; ++i) Creep(3.3f);
+  EXPECT_EQ(renderer().layerWidgets(), 2u);
+  EXPECT_RGB(At({0, -400}), 120, 80, 40);
 }
 
 }  // namespace

@@ -74,8 +74,7 @@ void Renderer::OpenWindow(const EngineOptions& options) {
   window_.reset(SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                  options.windowHeight, SDL_WINDOW_RESIZABLE));
   if (window_) {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
   }
   if (!renderer_) {
     log_->Error(std::string("Renderer: cannot open the window, drawing off-screen: ") + SDL_GetError());
@@ -157,7 +156,18 @@ void Renderer::DrawCollected() {
   }
   SDL_Texture* target = throughFrameTexture_ ? frame_.get() : nullptr;
   StaticLayerPlan::Decision layer = layerPlan_.Plan(signatures_);
+  if (layer.held > 0 && !capturedFrame_.expired()) {
+    // A captured frame held to be drawn (under the pause panel as it enters,
+    // rests and leaves) is a window's worth of pixels drawn as a plain copy
+    // or a fade: a layer beside it would hold a second window's worth for
+    // little.
+    layerPlan_.Forget();
+    layer = {};
+  }
   if (layer.redraw) {
+    // A picture gone since the last frame (the captured frame a closing
+    // panel let go) lets go of its texture before the layer is made.
+    if (!layer_) textures_->DropGone();
     if (PrepareTarget(layer_, layerFormat_, size, "the static layer, drawing frames whole") &&
         SDL_SetRenderTarget(renderer_.get(), layer_.get()) == 0) {
       ClearTarget();
@@ -183,6 +193,10 @@ void Renderer::DrawCollected() {
     // And its labels keep their rasterised text.
     for (const std::string& key : layerTexts_) texts_.Find(key);
   } else {
+    // A frame that holds nothing in the layer (a transition under way, a
+    // captured frame shown) lets its window's worth of pixels go: at those
+    // moments the most pictures are held besides.
+    ReleaseLayer();
     ClearTarget();
   }
   DrawItems(firstShown_ + layer.held, list_.items().size());
@@ -205,6 +219,13 @@ void Renderer::DrawCollected() {
   // is under way, whose copies would add to the memory decoded.
   ahead_.AfterFrame(*textures_, std::chrono::steady_clock::now() - started < kQuietFrame, labelAhead_);
   texts_.EndFrame();
+}
+
+void Renderer::ReleaseLayer() {
+  layerPlan_.Forget();
+  layer_.reset();
+  layerSized_.clear();
+  layerTexts_.clear();
 }
 
 void Renderer::TexturesLost(bool everyTexture) {
@@ -241,7 +262,16 @@ SpritePtr Renderer::Capture() {
 }
 
 SpritePtr Renderer::CapturePicture() {
-  if (!ready() || frames_ == 0 || throughFrameTexture_ || !textures_->texturesReadable()) return Capture();
+  if (!ready() || frames_ == 0) return Capture();  // none, with its error line
+  // No layer is held while the picture is: its pixels go first, so that the
+  // frame and the layer are never held at once.
+  ReleaseLayer();
+  SpritePtr picture = throughFrameTexture_ || !textures_->texturesReadable() ? Capture() : ReadFrameIntoTexture();
+  capturedFrame_ = picture;
+  return picture;
+}
+
+SpritePtr Renderer::ReadFrameIntoTexture() {
   const Vec2 size = outputSize();
   const int w = static_cast<int>(size.x);
   const int h = static_cast<int>(size.y);

@@ -79,6 +79,8 @@ class Renderer {
   // are read back from it when asked for), marked opaque when the output has
   // no alpha (a window's); otherwise as Capture. None before the first
   // frame.
+  // While the picture is held, no static layer is: both are a window's worth
+  // of pixels, and the picture is drawn over the output (a paused frame).
   SpritePtr CapturePicture();
   // The pictures and labels of a hidden part of the scene (the board behind a
   // panel, a panel that may open next) are decoded and rasterised ahead over
@@ -117,6 +119,11 @@ class Renderer {
   // The first widget drawn: the last opaque picture covering the whole output.
   size_t FirstShown() const;
   bool CoversOutput(const DrawItem& item) const;
+  // The static layer's pixels go; it is drawn again before it is next used.
+  void ReleaseLayer();
+  // CapturePicture with the software renderer: the frame read straight into
+  // a texture, which is then its only copy.
+  SpritePtr ReadFrameIntoTexture();
   void DrawCollected();
   // Fills the current target with the clear colour.
   void ClearTarget();
@@ -193,7 +200,8 @@ class Renderer {
   // renderer draws straight into the window.
   TexturePtr frame_;
   bool throughFrameTexture_ = false;
-  TexturePtr layer_;  // the static layer, the output's size and format
+  TexturePtr layer_;                           // the static layer, the output's size and format
+  std::weak_ptr<const Sprite> capturedFrame_;  // the last CapturePicture, while someone holds it
   uint32_t layerFormat_ = SDL_PIXELFORMAT_ARGB8888;
   TexturePtr white_;
   std::unique_ptr<TextureCache> textures_;

@@ -32,8 +32,8 @@ TextureCache::Entry* TextureCache::WithSource(const SpritePtr& sprite) {
 
 TexturePtr TextureCache::Upload(const Sprite& sprite) const {
   if (texturesReadable_ && sprite.pixels.onFile()) {
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         sprite.width(), sprite.height()));
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, sprite.width(),
+                                         sprite.height()));
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
@@ -156,8 +156,7 @@ TexturePtr TextureCache::ScaledFrom(SDL_Surface& source, int width, int height) 
   SurfacePtr scaled;
   SDL_Surface* target = nullptr;
   if (texturesReadable_) {
-    texture.reset(
-        SDL_CreateTexture(renderer_, source.format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
+    texture.reset(SDL_CreateTexture(renderer_, source.format->format, SDL_TEXTUREACCESS_STREAMING, width, height));
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
@@ -194,6 +193,10 @@ size_t TextureCache::sizedCount() const {
   return count;
 }
 
+void TextureCache::DropGone() {
+  std::erase_if(entries_, [](const auto& kept) { return kept.second.sprite.expired(); });
+}
+
 void TextureCache::DropUnused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.sprite.expired()) {
@@ -204,8 +207,8 @@ void TextureCache::DropUnused() {
     std::erase_if(entry.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
     // Drawn only through copies of other sizes for a while: the full-size
     // texture goes while its file can give the pixels again.
-    if (entry.texture && !entry.adopted && !entry.sized.empty() && frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames &&
-        it->first->pixels.onFile()) {
+    if (entry.texture && !entry.adopted && !entry.sized.empty() &&
+        frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames && it->first->pixels.onFile()) {
       entry.texture.reset();
     }
     ++it;

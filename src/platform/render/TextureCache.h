@@ -48,6 +48,8 @@ class TextureCache {
   // file drawn only at other sizes for a while (made again from the file
   // when it is needed). Called once a frame.
   void DropUnused();
+  // Drops the textures of pictures that are gone.
+  void DropGone();
   // Forgets every texture (the renderer lost them); each is made again, from
   // its sprite, when next drawn.
   void Clear() { entries_.clear(); }
@@ -74,7 +76,7 @@ class TextureCache {
     std::shared_ptr<SDL_Texture> texture;
     bool adopted = false;
     std::vector<Sized> sized;
-    uint64_t sourceUsedInFrame = 0;  // the texture last drawn or scaled from
+    uint64_t sourceUsedInFrame = 0;            // the texture last drawn or scaled from
     std::optional<uint64_t> sizedMadeInFrame;  // the last copy of another size made
   };
   // Drawn frames after which a picture drawn only at other sizes lets go of
