@@ -24,14 +24,14 @@ std::string ShareMessage(const std::string& link) {
 
 void GameManager::GameShare() {
   engine().device().Share({kShareSubject, ShareMessage(m_GameLink), kShareTitle,
-                           ConfigeManager::Instance()->ScreenshotPath(), kShareType});
+                           ConfigeManager::Instance()->WrittenScreenshotPath(), kShareType});
 }
 
 void GameManager::ShareScreenshotInAnroid() {
   // The phone's share sheet reaches the picture through the app's file
   // provider: a content address of its own, never the raw path.
   qv::Device& device = engine().device();
-  const std::string picture = ConfigeManager::Instance()->ScreenshotPath().string();
+  const std::string picture = ConfigeManager::Instance()->WrittenScreenshotPath().string();
   device.CallPlatform("androidx.core.content.FileProvider", "getUriForFile", {device.packageId() + ".fileprovider", picture});
   device.CallPlatform("android.content.Intent", "ACTION_SEND",
                       {"EXTRA_STREAM", "EXTRA_SUBJECT", kShareSubject, "EXTRA_TEXT", ShareMessage(m_GameLink), kShareType});

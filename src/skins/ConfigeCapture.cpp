@@ -1,5 +1,6 @@
 // The end-of-game screenshot: the finished frame kept as a picture and as a
 // PNG file in the player's data folder.
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/PngCodec.h"
 #include "skins/ConfigeManager.h"
 
 std::filesystem::path ConfigeManager::ScreenshotPath() const {
@@ -24,20 +26,49 @@ void ConfigeManager::CaptureScreenshot(std::function<void()> action) {
       this);
 }
 
+std::filesystem::path ConfigeManager::WrittenScreenshotPath() {
+  AwaitScreenshotFile();
+  return ScreenshotPath();
+}
+
 void ConfigeManager::TakeScreenshot() {
+  AwaitScreenshotFile();  // an earlier picture lands before this one replaces it
   m_WinTexture = engine().renderer().Capture();
-  if (m_WinTexture) {
+  if (!m_WinTexture) {
+    DebugManager::Instance()->LogError("ConfigeManager.CaptureScreenshot the screen could not be read");
+    // An older game's picture must not stand in for this one's.
+    std::error_code ignored;
+    std::filesystem::remove(ScreenshotPath(), ignored);
+    return;
+  }
+  // Headless, the file is whole when the frame ends, so runs repeat exactly.
+  if (engine().options().headless) {
     WriteResultToLocal();
     return;
   }
-  DebugManager::Instance()->LogError("ConfigeManager.CaptureScreenshot the screen could not be read");
-  // An older game's picture must not stand in for this one's.
-  std::error_code ignored;
-  std::filesystem::remove(ScreenshotPath(), ignored);
+  m_ScreenshotWrite = std::async(std::launch::async, [picture = m_WinTexture, path = ScreenshotPath()] {
+    std::string problem;
+    return qv::WritePng(*picture->pixels, path, problem) ? std::string()
+                                                         : "cannot write " + path.string() + ": " + problem;
+  });
+}
+
+void ConfigeManager::AwaitScreenshotFile() {
+  if (!m_ScreenshotWrite.valid()) return;
+  const std::string problem = m_ScreenshotWrite.get();
+  if (problem.empty()) return;
+  engine().log.Error("Renderer: " + problem);
+  DebugManager::Instance()->LogError("ConfigeManager.WriteResultToLocal the screenshot could not be written");
 }
 
 bool ConfigeManager::WriteResultToLocal() {
   if (m_WinTexture && engine().renderer().SavePng(*m_WinTexture, ScreenshotPath())) return true;
   DebugManager::Instance()->LogError("ConfigeManager.WriteResultToLocal the screenshot could not be written");
   return false;
+}
+
+void ConfigeManager::OnRelease() {
+  // A game quit just after it ended still leaves its picture.
+  AwaitScreenshotFile();
+  Toolkit::MonoSingleton<ConfigeManager>::OnRelease();
 }

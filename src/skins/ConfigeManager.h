@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,7 +53,16 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   bool WriteResultToLocal();
   // The screenshot file in the player's data folder.
   std::filesystem::path ScreenshotPath() const;
+  // The same, once the last screenshot's file is whole: a window writes it
+  // beside the frames that follow the capture (encoding a full window takes
+  // tens of milliseconds), so what reads the file waits for it here.
+  std::filesystem::path WrittenScreenshotPath();
 
  private:
   void TakeScreenshot();
+  // Waits for the file being written; a failure is its error line.
+  void AwaitScreenshotFile();
+  void OnRelease() override;
+
+  std::future<std::string> m_ScreenshotWrite;  // why it failed; empty once written
 };

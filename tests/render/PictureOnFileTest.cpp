@@ -90,12 +90,15 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
     Vec2 size;            // design units; the renderer draws at half of it
     bool lost;            // every texture lost first
     int frames;           // drawn this many times
-    size_t fullSizeHeld;  // full-size textures kept after: the given picture's always
+    // Full-size textures kept after. The given picture, whose pixels are in
+    // memory, keeps one once drawn at its own size or while resizing; drawn
+    // only at another size it is scaled from its pixels.
+    size_t fullSizeHeld;
   } steps[] = {
       {"at its own size", {18, 14}, false, 1, 2},
       {"scaled up to a size of its own", {90, 70}, false, 1, 2},
       {"scaled down", {10, 8}, false, 1, 2},
-      {"after every texture was lost: decoded for the copy alone", {90, 70}, true, 1, 1},
+      {"after every texture was lost: decoded (or scaled from memory) for the copy alone", {90, 70}, true, 1, 0},
       {"at a new size at once: resizing, so its full-size texture stays", {54, 42}, false, 1, 2},
       {"a long while at one size: the file's full-size texture goes", {54, 42}, false, 150, 1},
       {"at a new size after that: decoded again, for the copy alone", {36, 28}, false, 1, 1},
@@ -126,7 +129,7 @@ TEST_F(PictureOnFileTest, PixelsDecodedAheadScaleWithoutAFullSizeTextureAndThenG
   Resize({54, 42});
   Draw();
   ExpectHalvesEqual("scaled from the pixels decoded ahead");
-  EXPECT_EQ(renderer().fullSizeTexturesHeld(), 1u) << "only the given picture's";
+  EXPECT_EQ(renderer().fullSizeTexturesHeld(), 0u) << "both scaled from pixels in memory, none uploaded whole";
   EXPECT_EQ(onFile_->pixels.primed(), nullptr) << "kept beside the copy made from them";
 
   Resize({18, 14});

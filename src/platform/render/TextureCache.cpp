@@ -118,8 +118,11 @@ TextureCache::Entry* TextureCache::CopySource(const SpritePtr& sprite) {
   // A picture on file whose size keeps changing (a panel scaling in) keeps
   // its full-size texture to scale from; one asked at a new size only now
   // and then is decoded for that copy alone, which is all it then keeps.
+  // A picture whose pixels are in memory (a screenshot) is scaled from them.
   const bool resizing = known && known->sizedMadeInFrame && frame_ - *known->sizedMadeInFrame < kSourceIdleFrames;
-  if (sprite->pixels.primed() || (!resizing && sprite->pixels.DecodeAhead())) return &EntryOf(sprite);
+  if (sprite->pixels.primed() || (!resizing && (sprite->pixels.decoded() || sprite->pixels.DecodeAhead()))) {
+    return &EntryOf(sprite);
+  }
   return WithSource(sprite);
 }
 

@@ -63,6 +63,9 @@ bool WritePng(SDL_Surface& surface, const std::filesystem::path& file, std::stri
   image.width = static_cast<png_uint_32>(rgba->w);
   image.height = static_cast<png_uint_32>(rgba->h);
   image.format = PNG_FORMAT_RGBA;
+  // Speed before size: the end-of-game picture is written while its frame
+  // is drawn (a full window at 1080x1920 took 100 ms the default way).
+  image.flags = PNG_IMAGE_FLAG_FAST;
   if (png_image_write_to_file(&image, file.c_str(), 0, rgba->pixels, rgba->pitch, nullptr) == 0) {
     problem = Reason(image, "cannot write the file");
     return false;

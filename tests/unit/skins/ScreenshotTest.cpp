@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -121,6 +122,42 @@ TEST_F(ScreenshotTest, EachCaptureRunsItsOwnActionAndTheLaterPictureReplacesTheE
   ASSERT_NE(skins_->WinTexture(), nullptr);
   EXPECT_RGB(Corner(*skins_->WinTexture()), 0, 0, 255);
   EXPECT_RGB(CornerOfFile(File()), 0, 0, 255);
+}
+
+// In a window the file is written beside the frames that follow the capture
+// (encoding a full window takes tens of milliseconds); what reads it asks
+// for it through WrittenScreenshotPath, which waits until it is whole.
+TEST(WindowScreenshotTest, TheFileIsWrittenBesideTheFramesAndWholeWhenAskedFor) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  TempFolder data;
+  EngineOptions options;
+  options.memoryStore = true;
+  options.dataDir = data.path();
+  Engine engine(options);
+  engine.log.SetEcho(false);
+  engine.log.SetCapture(true);
+  if (!engine.renderer().window()) GTEST_SKIP() << "no off-screen video driver here";
+  auto scene = std::make_unique<Scene>(engine);
+  FrameLoop loop(engine, *scene);
+  auto* skins = scene->CreateObject("Managers").AddComponent<ConfigeManager>();
+  const std::filesystem::path file = data.path() / "Quorvex-GameOver-Screen.png";
+  for (const auto& [colour, red, blue] : {std::tuple{kRed, 255, 0}, std::tuple{kBlue, 0, 255}}) {
+    skins->CaptureScreenshot(nullptr);
+    engine.renderer().SetClearColor(colour);
+    loop.Frame(0);
+    EXPECT_EQ(skins->WrittenScreenshotPath(), file);
+    const Rgba corner = ScreenshotTest::CornerOfFile(file);
+    EXPECT_EQ(corner.r, red);
+    EXPECT_EQ(corner.b, blue);
+  }
+  // A write that fails is told when it is waited for.
+  std::filesystem::remove_all(data.path());
+  skins->CaptureScreenshot(nullptr);
+  loop.Frame(0);
+  skins->WrittenScreenshotPath();
+  EXPECT_TRUE(engine.log.Contains("ConfigeManager.WriteResultToLocal the screenshot could not be written"));
+  scene.reset();
 }
 
 // A capture that fails, and how the frame in which it was asked for ends.
