@@ -29,6 +29,12 @@ of each figure as game, floor and their ratio:
     drawing for as long, each frame's work timed from outside by the frame
     timer (build/libquorvex_frametimer.so, preloaded); the count of frames
     over 16.7 ms of work (a frame dropped at 60 Hz) and the worst frame;
+    and the game alone through every other transition, the sessions of
+    bench/sessions played paced in the window by its own runner (--paced:
+    the home screen, the skin store with a skin bought and put on, the
+    settings, the level select, a game paused and left; the milestone, the
+    continue offer, game over with its picture, the store from there), with
+    each session's peak RSS;
   - install size: the stripped executable and the resources it loads;
   - the browser build's frame time at 1080x1920 in headless Chromium, from
     the page's own timing (bench/web/frames.mjs: each drawn frame's work,
@@ -88,6 +94,14 @@ SESSION_PRESSES = [
 SESSION_S = 13.5
 SESSION_COUNTED_FROM_S = 1.9
 FRAME_BUDGET_MS = 1000 / FRAME_RATE
+# Every other transition, played paced in the window by the game's own
+# runner (bench/sessions/NAME.txt, --paced: one fixed step a frame at 60 Hz),
+# with the stored data each starts from. Counted from the loading bar's end.
+PACED_SESSIONS = [
+    ("panels", ["--pref", "userID=i:1", "--pref", "COURSE=i:1", "--pref", "MONEY=i:5000"]),
+    ("endings", ["--start", "0", "--pref", "userID=i:1", "--pref", "COURSE=i:1", "--pref", "BRICKCOUNT=i:7",
+                 "--pref", "0=s:2:4:2:4:2:4", "--pref", "2=s:1024"]),
+]
 
 
 class Programs:
@@ -220,6 +234,25 @@ def frame_work(command, env, timer, counted_from_s=0.0, presses=()):
     return [work for shown_ms, work in frames if shown_ms >= counted_from_s * 1000]
 
 
+def paced_session(programs, name, stored, env):
+    """Plays a bench session paced in the window with the frame timer; returns
+    (the work of each frame from the home screen's entrance on, in ms, peak
+    RSS in MiB)."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with tempfile.TemporaryDirectory() as data_dir:
+        times = os.path.join(data_dir, "frames")
+        command = [programs.game, "--paced", "--script", os.path.join(root, "bench", "sessions", name + ".txt"),
+                   "--size", SESSION_SIZE, "--seed", "1", "--data-dir", data_dir] + EVERY_FRAME + stored
+        timed = dict(env, LD_PRELOAD=programs.frame_timer, QUORVEX_FRAME_TIMES=times)
+        process = subprocess.Popen(command, env=timed, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        usage = reap(process)
+        if process.returncode != 0:
+            raise RuntimeError("failed: " + " ".join(command))
+        with open(times) as f:
+            frames = [tuple(float(v) for v in line.split()) for line in f if line.strip()]
+    return [work for shown_ms, work in frames if shown_ms >= SESSION_COUNTED_FROM_S * 1000], usage.ru_maxrss / 1024
+
+
 def steady_run(command, env, warm_s, window_s, before=None):
     """Starts a program, waits warm_s, measures CPU over window_s, ends it.
 
@@ -325,9 +358,13 @@ class Figures:
         width = max(len(name) for name in self.rows)
         out.write(f"{'figure':<{width}}  {self.first:>12}  {self.second:>12}  {'ratio':>7}\n")
         for name, row in self.rows.items():
-            game, floor = statistics.median(row[self.first]), statistics.median(row[self.second])
-            ratio = f"{game / floor:.2f}x" if floor > 0 else "-"
             unit = row["unit"]
+            game = statistics.median(row[self.first])
+            if not row[self.second]:  # a figure of the game alone
+                out.write(f"{name:<{width}}  {format_value(game, unit):>12}  {'-':>12}  {'-':>7}\n")
+                continue
+            floor = statistics.median(row[self.second])
+            ratio = f"{game / floor:.2f}x" if floor > 0 else "-"
             out.write(f"{name:<{width}}  {format_value(game, unit):>12}  {format_value(floor, unit):>12}  {ratio:>7}\n")
 
 
@@ -407,6 +444,13 @@ def main():
                     figures.add(f"frames over {FRAME_BUDGET_MS:.1f} ms of work, {name}", "", who,
                                 sum(ms > FRAME_BUDGET_MS for ms in work))
                     figures.add(f"worst frame's work, {name}", "ms", who, max(work))
+                for session, stored in PACED_SESSIONS:
+                    work, rss = paced_session(programs, session, stored, steady_env)
+                    name = f"{session} session (bench/sessions), paced, every frame drawn, {SESSION_SIZE}"
+                    figures.add(f"frames over {FRAME_BUDGET_MS:.1f} ms of work, {name}", "", "game",
+                                sum(ms > FRAME_BUDGET_MS for ms in work))
+                    figures.add(f"worst frame's work, {name}", "ms", "game", max(work))
+                    figures.add(f"peak RSS, {name}", "MiB", "game", rss)
             print(f"round {round_number + 1} of {runs} done", file=sys.stderr)
         dummy = drivers[0][1]
         for label, scene, counting_flags, drawing in ALLOCATION_ROWS:

@@ -77,7 +77,10 @@ const char* Flags::Usage() {
          "  --size WxH            window size in pixels (default 450x800), each side 1 to 8192\n"
          "  --redraw WHEN         changed (default): a window draws a frame only when\n"
          "                        something drawn changed; always: every frame (for measuring)\n"
-         "  --script FILE         play the commands in FILE (needs --headless; see the README)\n"
+         "  --script FILE         play the commands in FILE (needs --headless or --paced; see\n"
+         "                        the README)\n"
+         "  --paced               with --script instead of --headless: play it in a window, the\n"
+         "                        same fixed step a frame, each frame drawn and paced at 60 Hz\n"
          "  --pref KEY=T:VALUE    store KEY before start-up; T is i (whole number), f (number)\n"
          "                        or s (text); repeatable\n"
          "  --start MODE          developer start: begin a game as soon as loading has finished\n"
@@ -168,6 +171,8 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       flags.memoryStore = true;
     } else if (arg == "--check") {
       flags.check = true;
+    } else if (arg == "--paced") {
+      flags.paced = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -183,7 +188,11 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
       return std::nullopt;
     }
   }
-  if (!flags.script.empty() && !flags.headless) {
+  if (flags.paced && (flags.script.empty() || flags.headless)) {
+    error = "--paced plays a --script in a window: it needs --script and no --headless";
+    return std::nullopt;
+  }
+  if (!flags.script.empty() && !flags.headless && !flags.paced) {
     error = "--script needs --headless";
     return std::nullopt;
   }
@@ -228,6 +237,7 @@ std::optional<Flags> Flags::Parse(const std::vector<std::string>& args, std::str
 qv::EngineOptions Flags::ToEngineOptions() const {
   qv::EngineOptions options;
   options.headless = headless;
+  options.fixedSteps = paced;
   options.dataDir = dataDir;
   options.memoryStore = memoryStore || monkey.has_value();
   // Without a seed every launch deals a new game.
@@ -238,7 +248,8 @@ qv::EngineOptions Flags::ToEngineOptions() const {
   options.windowHeight = height;
   options.redrawEveryFrame = redrawEveryFrame;
   options.pinnedDate = date;
-  options.ads = ads ? *ads : headless ? qv::AdBehaviour::Instant : qv::AdBehaviour::Fill;
+  // A script plays the same game headless or paced.
+  options.ads = ads ? *ads : headless || paced ? qv::AdBehaviour::Instant : qv::AdBehaviour::Fill;
   options.traceSaves = traceSaves;
   return options;
 }

@@ -25,6 +25,7 @@ struct Flags {
   int height = 800;
   bool redrawEveryFrame = false;          // --redraw always
   std::filesystem::path script;           // headless runner: the commands to play
+  bool paced = false;                     // the script played in a window, drawn and paced at 60 Hz
   std::vector<PrefAssignment> prefs;      // stored keys written before start-up
   std::optional<int> start;               // developer start: the mode of a game begun after loading
   std::optional<qv::DateTime> date;       // the wall clock pinned here (UTC = local), advancing with game time

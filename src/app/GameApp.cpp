@@ -65,30 +65,28 @@ void GameApp::ShowLaunchScreen() {
 }
 
 void GameApp::Run(std::optional<int64_t> frames) {
-  const bool headless = engine_.options().headless;
-  uint64_t last = SDL_GetPerformanceCounter();
+  for (int64_t frame = 0; (!frames || frame < *frames) && Frame(); ++frame) {
+  }
+}
+
+bool GameApp::Frame() {
+  if (engine_.options().headless) return loop_->Frame(0);
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  for (int64_t frame = 0; !frames || frame < *frames; ++frame) {
-    double elapsed = 0;
-    if (!headless) {
-      const uint64_t now = SDL_GetPerformanceCounter();
-      elapsed = static_cast<double>(now - last) / ticksPerSecond;
-      last = now;
-    }
-    if (!loop_->Frame(elapsed)) break;
-    if (!headless) {
-      // Sleep away what is left of this frame's share of the target rate; a
-      // window wakes early for an event, which the next frame takes.
-      const double budget = 1.0 / engine_.clock.targetFrameRate();
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-      if (spent < budget) {
-        const auto ms = static_cast<int>((budget - spent) * 1000);
-        if (engine_.renderer().window()) {
-          SDL_WaitEventTimeout(nullptr, ms);
-        } else {
-          SDL_Delay(static_cast<uint32_t>(ms));
-        }
-      }
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double elapsed = lastFrame_ ? static_cast<double>(now - *lastFrame_) / ticksPerSecond : 0;
+  lastFrame_ = now;
+  if (!loop_->Frame(elapsed)) return false;
+  // Sleep away what is left of this frame's share of the target rate; a
+  // window wakes early for an event, which the next frame takes.
+  const double budget = 1.0 / engine_.clock.targetFrameRate();
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+  if (spent < budget) {
+    const auto ms = static_cast<int>((budget - spent) * 1000);
+    if (engine_.renderer().window()) {
+      SDL_WaitEventTimeout(nullptr, ms);
+    } else {
+      SDL_Delay(static_cast<uint32_t>(ms));
     }
   }
+  return true;
 }

@@ -27,9 +27,12 @@ class GameApp {
   // screen.
   bool Boot(std::string_view scenePath = "Scenes/Main");
 
-  // Runs frames until the app quits or the frame budget is spent; a window
-  // paces itself to the target frame rate.
+  // Runs frames until the app quits or the frame budget is spent.
   void Run(std::optional<int64_t> frames);
+  // One frame: headless, one fixed step; in a window, the time since the
+  // last frame (one fixed step with fixedSteps), then the rest of the
+  // frame's share of the target rate slept away. False once the app quits.
+  bool Frame();
 
   qv::Engine& engine() { return engine_; }
   qv::Scene& scene() { return *scene_; }
@@ -49,4 +52,5 @@ class GameApp {
   std::unique_ptr<qv::Scene> scene_;
   std::unique_ptr<qv::SceneLoader> loader_;
   std::unique_ptr<qv::FrameLoop> loop_;
+  std::optional<uint64_t> lastFrame_;  // when the last windowed frame began, in performance ticks
 };

@@ -44,7 +44,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, std::string& 
 
 bool ScriptRunner::RunFrames(int64_t frames) {
   for (int64_t i = 0; i < frames; ++i) {
-    if (!app_->loop().Frame(0)) return false;
+    if (!app_->Frame()) return false;
     if (check_ && !(broken_ = check_()).empty()) return false;
   }
   return !app_->loop().quitting();

@@ -11,8 +11,9 @@
 
 class GameApp;
 
-// Plays a parsed script on a booted game, headless: one fixed step a frame,
-// pointer commands in viewport fractions, handler calls, state lines.
+// Plays a parsed script on a booted game, one fixed step a frame (headless,
+// or paced in a window): pointer commands in viewport fractions, handler
+// calls, state lines.
 class ScriptRunner {
  public:
   // State lines go to out, one JSON object a line, flushed at once so that a

@@ -34,6 +34,9 @@ enum class RendererKind { Software, Accelerated };
 // from their fixtures.
 struct EngineOptions {
   bool headless = false;           // no window, no sound
+  // One fixed step a frame whatever the time, as headless (a paced script in
+  // a window: the same game as headless, drawn and shown as it plays).
+  bool fixedSteps = false;
   bool memoryStore = false;        // preferences in memory, never on disk
   // The log keeps its lines and prints none from the very start, so that a
   // test reads what the engine said as it was built (the preference file's line).

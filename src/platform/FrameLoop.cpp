@@ -46,7 +46,7 @@ bool FrameLoop::Frame(double elapsedSeconds) {
   }
 
   int steps = paused_ ? 0 : 1;
-  if (!engine_->options().headless) {
+  if (!engine_->options().headless && !engine_->options().fixedSteps) {
     const StepPlan plan = PlanSteps(elapsedSeconds, carriedTicks_, paused_);
     steps = plan.steps;
     carriedTicks_ = plan.carriedTicks;

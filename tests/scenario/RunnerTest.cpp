@@ -52,6 +52,18 @@ TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
+// Paced in a window, a script's frames are one fixed step each, as headless,
+// whatever each frame took to draw: 30 frames are half a second of game time.
+TEST_F(RunnerTest, APacedScriptStepsOnceAFrameInAWindow) {
+  const Run paced = Play("frames 30\ndump\nseconds 0.5\ndump\n", "--paced --redraw always --seed 5");
+  ASSERT_EQ(paced.exitCode, 0) << paced.err;
+  ASSERT_EQ(paced.out.size(), 2u) << paced.err;
+  const auto first = nlohmann::json::parse(paced.out[0]);
+  EXPECT_EQ(first["frame"], 30);
+  EXPECT_DOUBLE_EQ(first["time"].get<double>(), 0.5);
+  EXPECT_DOUBLE_EQ(nlohmann::json::parse(paced.out[1])["time"].get<double>(), 1.0);
+}
+
 TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
   // Column 2 holds [8, 4]: a 4 shot into it makes 8, which merges into the
   // 8 above: 16 at the top, for 8 + 16 points.

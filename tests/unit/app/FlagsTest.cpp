@@ -99,6 +99,9 @@ TEST(FlagsTest, RejectsMistakesWithAMessage) {
       {{"--headless", "--bot", "5", "--data-dir", "/tmp/d"}, kBotAlone},
       {{"--headless", "--bot", "5", "--pref", "MONEY=i:5"}, kBotAlone},
       {{"--script", "play.txt"}, "--script needs --headless"},
+      {{"--paced"}, "--paced plays a --script in a window: it needs --script and no --headless"},
+      {{"--headless", "--paced", "--script", "play.txt"},
+       "--paced plays a --script in a window: it needs --script and no --headless"},
       {{"--headless", "--script", "play.txt", "--frames", "10"},
        "--frames and --script do not go together: the script's frames and seconds lines say how long it runs"},
       {{"--headless", "--script"}, "--script needs a value"},
@@ -175,6 +178,22 @@ TEST(FlagsTest, TheMonkeyAndTheChecksKeepThePlayersDataInMemory) {
   ASSERT_TRUE(plain) << error;
   EXPECT_FALSE(plain->check);
   EXPECT_FALSE(plain->ToEngineOptions().memoryStore);
+}
+
+// A paced script plays the game headless would, one fixed step a frame,
+// with the ads answering as headless; only the window and the pacing differ.
+TEST(FlagsTest, APacedScriptStepsAndAnswersAsHeadless) {
+  std::string error;
+  const auto paced = Flags::Parse({"--paced", "--script", "play.txt", "--redraw", "always"}, error);
+  ASSERT_TRUE(paced) << error;
+  const qv::EngineOptions options = paced->ToEngineOptions();
+  EXPECT_FALSE(options.headless);
+  EXPECT_TRUE(options.fixedSteps);
+  EXPECT_EQ(options.ads, qv::AdBehaviour::Instant);
+  const auto window = Flags::Parse({}, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_FALSE(window->ToEngineOptions().fixedSteps);
+  EXPECT_EQ(window->ToEngineOptions().ads, qv::AdBehaviour::Fill);
 }
 
 TEST(FlagsTest, ReadsTheRunnersFlags) {
