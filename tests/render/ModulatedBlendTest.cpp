@@ -34,6 +34,9 @@ struct Case {
   SDL_Rect to;
   SDL_Color tint;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  // The target's size; none: the rectangle and a margin. Smaller, the
+  // rectangle falls partly outside it (a panel sliding in).
+  int targetW = 0, targetH = 0;
 };
 
 // What SDL's software renderer draws: the picture as a texture copied onto
@@ -121,13 +124,54 @@ TEST(ModulatedBlendTest, DrawsExactlyWhatSdlsSoftwareRendererDraws) {
        33,
        {10, 4, 50, 50},
        {255, 255, 255, 1}},
+      {"a background enlarged and faded, sliding up past the bottom",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_RGB888,
+       48,
+       80,
+       {0, 50, 72, 120},
+       {255, 255, 255, 100},
+       SDL_BLENDMODE_BLEND,
+       72,
+       100},
+      {"shrunk and tinted, past the left and top edges",
+       SDL_PIXELFORMAT_ARGB8888,
+       SDL_PIXELFORMAT_ARGB8888,
+       77,
+       53,
+       {-9, -4, 31, 47},
+       {90, 255, 180, 201},
+       SDL_BLENDMODE_BLEND,
+       30,
+       40},
+      {"unscaled and faded, past the right edge",
+       SDL_PIXELFORMAT_ARGB8888,
+       SDL_PIXELFORMAT_RGB888,
+       64,
+       40,
+       {10, 0, 64, 40},
+       {255, 255, 255, 26},
+       SDL_BLENDMODE_BLEND,
+       50,
+       40},
+      {"an opaque background enlarged past every edge, copied",
+       SDL_PIXELFORMAT_ABGR8888,
+       SDL_PIXELFORMAT_ARGB8888,
+       48,
+       80,
+       {-5, -7, 72, 120},
+       {255, 255, 255, 255},
+       SDL_BLENDMODE_NONE,
+       60,
+       100},
   };
   std::mt19937 random(25);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SurfacePtr picture = NoisySurface(c.pictureW, c.pictureH, c.pictureFormat, random);
     SpreadAlpha(*picture);
-    SurfacePtr target = NoisySurface(c.to.x + c.to.w + 9, c.to.y + c.to.h + 5, c.targetFormat, random);
+    SurfacePtr target = c.targetW > 0 ? NoisySurface(c.targetW, c.targetH, c.targetFormat, random)
+                                      : NoisySurface(c.to.x + c.to.w + 9, c.to.y + c.to.h + 5, c.targetFormat, random);
     const std::vector<uint8_t> expected = DrawnBySdl(*picture, *target, c);
 
     const PixelView view{picture->pixels, picture->pitch, picture->w, picture->h, c.pictureFormat};
@@ -169,7 +213,7 @@ TEST(ModulatedBlendTest, FillsAVeilExactlyAsSdlsSoftwareRendererDoes) {
   EXPECT_FALSE(FillAsSdl(*other, {0, 0, 8, 8}, {0, 0, 0, 100}));
 }
 
-TEST(ModulatedBlendTest, LeavesToSdlWhatItsOtherBlittersDrawAndWhatFallsOutside) {
+TEST(ModulatedBlendTest, LeavesToSdlWhatItsOtherBlittersDraw) {
   std::mt19937 random(7);
   SurfacePtr picture = NoisySurface(16, 16, SDL_PIXELFORMAT_ABGR8888, random);
   SurfacePtr target = NoisySurface(32, 32, SDL_PIXELFORMAT_RGB888, random);
@@ -194,8 +238,6 @@ TEST(ModulatedBlendTest, LeavesToSdlWhatItsOtherBlittersDrawAndWhatFallsOutside)
   for (const Refused& r : {Refused{"a copy neither scaled, tinted nor faded", view, {0, 0, 16, 16}, white},
                            Refused{"a label's the same", label, {0, 0, 16, 16}, white},
                            Refused{"a picture without alpha", noAlpha, {0, 0, 24, 24}, faded},
-                           Refused{"a rectangle past the right edge", view, {20, 0, 16, 16}, faded},
-                           Refused{"a rectangle above the top", view, {0, -1, 24, 24}, faded},
                            Refused{"a picture format it does not know", otherFormat, {0, 0, 24, 24}, faded},
                            Refused{"an unscaled copy", view, {0, 0, 16, 16}, white, SDL_BLENDMODE_NONE},
                            Refused{"a tinted copy", view, {0, 0, 24, 24}, {255, 0, 0, 255}, SDL_BLENDMODE_NONE},

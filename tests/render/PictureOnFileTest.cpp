@@ -87,21 +87,21 @@ TEST_F(PictureOnFileTest, DrawsAsTheSamePixelsGivenAsASurfaceAndKeepsNoSurface) 
   ASSERT_NE(onFile_, nullptr);
   const struct {
     const char* what;
-    Vec2 size;            // design units; the renderer draws at half of it
-    bool lost;            // every texture lost first
-    int frames;           // drawn this many times
+    Vec2 size;   // design units; the renderer draws at half of it
+    bool lost;   // every texture lost first
+    int frames;  // drawn this many times
     // Full-size textures kept after. The given picture, whose pixels are in
-    // memory, keeps one once drawn at its own size or while resizing; drawn
-    // only at another size it is scaled from its pixels.
+    // memory, keeps one only once drawn at its own size; at other sizes it
+    // is scaled from its pixels.
     size_t fullSizeHeld;
   } steps[] = {
       {"at its own size", {18, 14}, false, 1, 2},
       {"scaled up to a size of its own", {90, 70}, false, 1, 2},
       {"scaled down", {10, 8}, false, 1, 2},
       {"after every texture was lost: decoded (or scaled from memory) for the copy alone", {90, 70}, true, 1, 0},
-      {"at a new size at once: resizing, so its full-size texture stays", {54, 42}, false, 1, 2},
-      {"a long while at one size: the file's full-size texture goes", {54, 42}, false, 150, 1},
-      {"at a new size after that: decoded again, for the copy alone", {36, 28}, false, 1, 1},
+      {"at a new size at once: resizing, so its full-size texture stays", {54, 42}, false, 1, 1},
+      {"a long while at one size: the file's full-size texture goes", {54, 42}, false, 150, 0},
+      {"at a new size after that: decoded again, for the copy alone", {36, 28}, false, 1, 0},
       {"back at its own size", {18, 14}, false, 1, 2},
   };
   for (const auto& step : steps) {

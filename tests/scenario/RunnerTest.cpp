@@ -97,7 +97,8 @@ TEST_F(RunnerTest, StoredKeysGivenOnTheCommandLineReachTheStore) {
   const Run run = Play("dump\n", "--headless --pref MONEY=i:700 --pref SPEED=f:1.5 --pref 0=s:2,4 --pref MONEY=i:800");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.out.size(), 1u) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out[0])["prefs"], nlohmann::json::parse(R"({"MONEY":800,"SPEED":1.5,"0":"2,4"})"));
+  EXPECT_EQ(nlohmann::json::parse(run.out[0])["prefs"],
+            nlohmann::json::parse(R"({"MONEY":800,"SPEED":1.5,"0":"2,4"})"));
 
   // They were saved: the store file the next launch opens holds them.
   const auto store = runner_.OpenStore();

@@ -179,19 +179,27 @@ bool BlendAsSdl(const PixelView& picture, SDL_Surface& target, const SDL_Rect& t
                 BlendScratch& scratch) {
   const RowBlender blend = BlenderFor(picture, target.format->format, to, tint, mode);
   if (!blend || !picture.pixels) return false;
-  if (picture.width <= 0 || picture.height <= 0 || to.w <= 0 || to.h <= 0 || to.x < 0 || to.y < 0 ||
-      to.x + to.w > target.w || to.y + to.h > target.h || picture.width > 0xFFFF || picture.height > 0xFFFF ||
-      to.w > 0xFFFF || to.h > 0xFFFF) {
+  if (picture.width <= 0 || picture.height <= 0 || to.w <= 0 || to.h <= 0 || picture.width > 0xFFFF ||
+      picture.height > 0xFFFF || to.w > 0xFFFF || to.h > 0xFFFF) {
     return false;
   }
+  // A rectangle partly outside the surface (a panel sliding in): SDL scales
+  // the whole picture into a rectangle of its own and copies what lies on
+  // the surface; here only that part is drawn, each pixel sampled where the
+  // whole rectangle would sample it.
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&to, &whole, &shown)) return true;  // SDL draws nothing either
+  const int skipX = shown.x - to.x;
+  const int skipY = shown.y - to.y;
   // SDL's nearest-pixel sampling: 16.16 fixed-point steps from half a step in.
   const int stepX = (picture.width << 16) / to.w;
   const int stepY = (picture.height << 16) / to.h;
   const bool scales = to.w != picture.width;
   if (scales) {
-    scratch.columns.resize(static_cast<size_t>(to.w));
-    scratch.row.resize(static_cast<size_t>(to.w));
-    uint32_t x = static_cast<uint32_t>(stepX / 2);
+    scratch.columns.resize(static_cast<size_t>(shown.w));
+    scratch.row.resize(static_cast<size_t>(shown.w));
+    uint32_t x = static_cast<uint32_t>(stepX / 2) + static_cast<uint32_t>(skipX) * static_cast<uint32_t>(stepX);
     for (int& column : scratch.columns) {
       column = static_cast<int>(x >> 16);
       x += static_cast<uint32_t>(stepX);
@@ -199,23 +207,25 @@ bool BlendAsSdl(const PixelView& picture, SDL_Surface& target, const SDL_Rect& t
   }
   if (SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) != 0) return false;
   const uint32_t tints[4] = {tint.b, tint.g, tint.r, tint.a};
-  auto* targetRow = static_cast<uint8_t*>(target.pixels) + to.y * target.pitch + to.x * 4;
-  uint32_t y = static_cast<uint32_t>(stepY / 2);
+  auto* targetRow = static_cast<uint8_t*>(target.pixels) + shown.y * target.pitch + shown.x * 4;
+  uint32_t y = static_cast<uint32_t>(stepY / 2) + static_cast<uint32_t>(skipY) * static_cast<uint32_t>(stepY);
   int gatheredRow = -1;
-  for (int row = 0; row < to.h; ++row, targetRow += target.pitch, y += static_cast<uint32_t>(stepY)) {
+  for (int row = 0; row < shown.h; ++row, targetRow += target.pitch, y += static_cast<uint32_t>(stepY)) {
     const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture.pixels) +
                                                            static_cast<ptrdiff_t>(y >> 16) * picture.pitch);
     if (scales) {
       // An enlarged picture repeats rows: a row is gathered once.
       if (static_cast<int>(y >> 16) != gatheredRow) {
-        for (int i = 0; i < to.w; ++i) {
+        for (int i = 0; i < shown.w; ++i) {
           scratch.row[static_cast<size_t>(i)] = source[scratch.columns[static_cast<size_t>(i)]];
         }
         gatheredRow = static_cast<int>(y >> 16);
       }
       source = scratch.row.data();
+    } else {
+      source += skipX;
     }
-    blend(source, reinterpret_cast<uint32_t*>(targetRow), to.w, tints);
+    blend(source, reinterpret_cast<uint32_t*>(targetRow), shown.w, tints);
   }
   if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
   return true;

@@ -41,9 +41,10 @@ bool BlendsAsSdl(const PixelView& picture, uint32_t targetFormat, const SDL_Rect
 // pixel the picture's nearest one, with exactly the sampling and the integer
 // arithmetic of the blitter SDL takes for that copy, but several pixels at a
 // time: several times faster over a large rectangle (a full-window picture
-// fading in costs a third). False, having drawn nothing, for a copy it does
-// not cover (BlendsAsSdl) or a rectangle not inside the surface, which the
-// caller leaves to SDL.
+// fading in costs a third). A rectangle partly outside the surface draws its
+// part on it, sampled as the whole rectangle is (as SDL does, through a
+// copy of the whole rectangle). False, having drawn nothing, for a copy it
+// does not cover (BlendsAsSdl), which the caller leaves to SDL.
 bool BlendAsSdl(const PixelView& picture, SDL_Surface& target, const SDL_Rect& to, SDL_Color tint, SDL_BlendMode mode,
                 BlendScratch& scratch);
 

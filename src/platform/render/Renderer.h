@@ -153,11 +153,12 @@ class Renderer {
   // enlarged background, the pause panel's shade).
   static constexpr int64_t kDirectBlendPixels = 64 * 64;
   static constexpr std::chrono::milliseconds kQuietFrame{6};
-  // The texture of the sprite a direct blend draws from: its copy at the drawn
-  // size if one is kept, else, where that blends alike, its own; null when
-  // neither will do.
-  SDL_Texture* TextureForDirectBlend(const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
-                                     SDL_Color tint);
+  // Draws the picture onto the output's pixels itself (BlendAsSdl) where that
+  // draws what SDL would: from its copy at the drawn size if one is kept,
+  // else, where that blends alike, from its own pixels. False, having drawn
+  // nothing, when SDL is to draw it.
+  bool DrawnDirect(SDL_Texture* texture, const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
+                   SDL_Color tint, SDL_BlendMode blend);
   // The surface the next draw lands on, when the program can write it itself:
   // the window's with the software renderer, or the headless target; not the
   // static layer's.
@@ -165,6 +166,8 @@ class Renderer {
   // Draws the texture onto the pixels as SDL would (BlendAsSdl); false,
   // having drawn nothing, when it cannot, and SDL is to draw it.
   bool BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend);
+  // The same from pixels the program holds.
+  bool BlendView(const PixelView& picture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend);
   // The sprite's full-size texture (the white one when it has none), set to `blend`.
   SDL_Texture* PictureTexture(const SpritePtr& sprite, SDL_BlendMode blend);
   // Where an image's picture goes, in the object's space.

@@ -173,10 +173,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
   // An opaque picture enlarged over much of the output is copied scaled.
   const bool direct = upright && (blend == SDL_BLENDMODE_BLEND || scaledAsDrawn) &&
                       int64_t{pixels.w} * pixels.h >= kDirectBlendPixels && DirectTarget();
-  if (direct) {
-    SDL_Texture* source = sprite ? TextureForDirectBlend(sprite, pixels, scaledAsDrawn, c) : texture;
-    if (source && BlendDirect(source, pixels, c, blend)) return;
-  }
+  if (direct && DrawnDirect(texture, sprite, pixels, scaledAsDrawn, c, blend)) return;
   // The common case takes the short path: whole pixels, from a picture
   // already at that size, so the copy does not scale. Its full-size texture
   // is not asked for then: it may have been let go.
@@ -216,18 +213,31 @@ void Renderer::DrawQuad(SDL_Texture* texture, const GameObject& object, const Re
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* Renderer::TextureForDirectBlend(const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
-                                             SDL_Color tint) {
+bool Renderer::DrawnDirect(SDL_Texture* texture, const SpritePtr& sprite, const SDL_Rect& pixels, bool scaledAsDrawn,
+                           SDL_Color tint, SDL_BlendMode blend) {
+  if (!sprite) return texture && BlendDirect(texture, pixels, tint, blend);
   if (!scaledAsDrawn) {
-    if (SDL_Texture* sized = textures_->Held(sprite, pixels.w, pixels.h)) return sized;
+    if (SDL_Texture* sized = textures_->Held(sprite, pixels.w, pixels.h))
+      return BlendDirect(sized, pixels, tint, blend);
   }
   // Without a copy at the drawn size, the picture is scaled from its own
-  // texture as it blends, sampling the pixels the copy would have, and
+  // pixels as it blends, sampling the pixels the copy would have, and
   // blended alike when the copy's draw would have been tinted or faded
   // (through the generic blitter too): a picture fading and scaling in makes
-  // no copies, and its own texture is the smaller on a large screen.
+  // no copies, and its own texture is the smaller on a large screen. So is
+  // one that only scales (a panel's pop), whose copies would last a frame:
+  // blended untinted, its edges may differ from a copy's by a shade.
   const bool plain = (tint.r & tint.g & tint.b & tint.a) == 0xFF;
-  return scaledAsDrawn || !plain ? textures_->Get(sprite) : nullptr;
+  if (!scaledAsDrawn && plain && !textures_->Resizing(sprite)) return false;
+  // Pixels in memory (a screenshot) are read where they are: no texture of
+  // a window's size beside them.
+  if (sprite->pixels.decoded()) {
+    SDL_Surface& surface = *sprite->pixels.get();
+    return BlendView({surface.pixels, surface.pitch, surface.w, surface.h, surface.format->format}, pixels, tint,
+                     blend);
+  }
+  SDL_Texture* own = textures_->Get(sprite);
+  return own && BlendDirect(own, pixels, tint, blend);
 }
 
 SDL_Surface* Renderer::DirectTarget() const {
@@ -241,22 +251,27 @@ SDL_Surface* Renderer::DirectTarget() const {
 }
 
 bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend) {
-  SDL_Surface* target = DirectTarget();
-  if (!target || texture == white_.get()) return false;
+  if (texture == white_.get()) return false;
   PixelView picture;
   int access = 0;
   if (SDL_QueryTexture(texture, &picture.format, &access, &picture.width, &picture.height) != 0 ||
-      access != SDL_TEXTUREACCESS_STREAMING || !BlendsAsSdl(picture, target->format->format, pixels, tint, blend)) {
+      access != SDL_TEXTUREACCESS_STREAMING) {
     return false;
   }
-  // What was queued before lands first.
-  SDL_RenderFlush(renderer_.get());
   void* bytes = nullptr;
   if (SDL_LockTexture(texture, nullptr, &bytes, &picture.pitch) != 0) return false;
   picture.pixels = bytes;
-  const bool drawn = BlendAsSdl(picture, *target, pixels, tint, blend, blendScratch_);
+  const bool drawn = BlendView(picture, pixels, tint, blend);
   SDL_UnlockTexture(texture);
   return drawn;
+}
+
+bool Renderer::BlendView(const PixelView& picture, const SDL_Rect& pixels, SDL_Color tint, SDL_BlendMode blend) {
+  SDL_Surface* target = DirectTarget();
+  if (!target || !BlendsAsSdl(picture, target->format->format, pixels, tint, blend)) return false;
+  // What was queued before lands first.
+  SDL_RenderFlush(renderer_.get());
+  return BlendAsSdl(picture, *target, pixels, tint, blend, blendScratch_);
 }
 
 bool Renderer::EnlargedOverMuchOfTheOutput(const Sprite& sprite, const SDL_Rect& pixels) const {

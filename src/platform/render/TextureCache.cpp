@@ -83,6 +83,13 @@ SDL_Texture* TextureCache::GetSized(const SpritePtr& sprite, int width, int heig
   return raw;
 }
 
+bool TextureCache::Resizing(const SpritePtr& sprite) const {
+  const auto it = entries_.find(sprite.get());
+  if (it == entries_.end() || it->second.sprite.lock() != sprite) return false;
+  const std::optional<uint64_t>& made = it->second.sizedMadeInFrame;
+  return made && frame_ - *made < kSourceIdleFrames;
+}
+
 bool TextureCache::Holds(const SpritePtr& sprite) const {
   const auto it = entries_.find(sprite.get());
   return it != entries_.end() && it->second.sprite.lock() == sprite &&
@@ -119,8 +126,8 @@ TextureCache::Entry* TextureCache::CopySource(const SpritePtr& sprite) {
   // its full-size texture to scale from; one asked at a new size only now
   // and then is decoded for that copy alone, which is all it then keeps.
   // A picture whose pixels are in memory (a screenshot) is scaled from them.
-  const bool resizing = known && known->sizedMadeInFrame && frame_ - *known->sizedMadeInFrame < kSourceIdleFrames;
-  if (sprite->pixels.primed() || (!resizing && (sprite->pixels.decoded() || sprite->pixels.DecodeAhead()))) {
+  const bool resizing = Resizing(sprite);
+  if (sprite->pixels.primed() || sprite->pixels.decoded() || (!resizing && sprite->pixels.DecodeAhead())) {
     return &EntryOf(sprite);
   }
   return WithSource(sprite);

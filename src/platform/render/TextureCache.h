@@ -39,6 +39,9 @@ class TextureCache {
   static TexturePtr Upload(SDL_Renderer& renderer, SDL_Surface& surface, bool readable);
   // Whether any texture of the sprite is kept, at its own size or another.
   bool Holds(const SpritePtr& sprite) const;
+  // Whether the sprite's drawn size keeps changing (a panel scaling in or
+  // out): copies at other sizes were made for it lately.
+  bool Resizing(const SpritePtr& sprite) const;
   // Takes the texture as the sprite's picture at its own size, its only copy:
   // kept, never let go, for as long as the sprite lives (a captured frame).
   // Returns a handle that reads it while it is kept.

@@ -11,10 +11,10 @@ namespace {
 
 TEST(FlagsTest, ReadsEveryFlag) {
   std::string error;
-  const auto flags = Flags::Parse({"--headless", "--frames", "120", "--screenshot", "shot.png", "--data-dir", "/tmp/d",
-                                   "--seed", "7", "--lang", "zh-Hant", "--renderer", "accelerated", "--size", "600x900",
-                                   "--redraw", "always", "--trace-saves"},
-                                  error);
+  const auto flags = Flags::Parse(
+      {"--headless", "--frames", "120", "--screenshot", "shot.png", "--data-dir", "/tmp/d", "--seed", "7", "--lang",
+       "zh-Hant", "--renderer", "accelerated", "--size", "600x900", "--redraw", "always", "--trace-saves"},
+      error);
   ASSERT_TRUE(flags) << error;
   EXPECT_TRUE(flags->headless);
   EXPECT_EQ(flags->frames, 120);
@@ -44,10 +44,10 @@ const std::string kDateShape = "expected YYYY-MM-DDTHH:MM:SS, for example 2026-0
 
 TEST(FlagsTest, ReadsTheBotsFlags) {
   std::string error;
-  const auto flags = Flags::Parse({"--headless", "--bot", "200", "--seed", "9", "--bot-mode", "hard", "--bot-player",
-                                   "random", "--bot-aim", "0.25", "--bot-shots", "40", "--bot-reload", "0",
-                                   "--bot-depth", "3"},
-                                  error);
+  const auto flags =
+      Flags::Parse({"--headless", "--bot", "200", "--seed", "9", "--bot-mode", "hard", "--bot-player", "random",
+                    "--bot-aim", "0.25", "--bot-shots", "40", "--bot-reload", "0", "--bot-depth", "3"},
+                   error);
   ASSERT_TRUE(flags) << error;
   const BotOptions& bot = flags->bot;
   EXPECT_EQ(bot.games, 200);
@@ -198,9 +198,9 @@ TEST(FlagsTest, APacedScriptStepsAndAnswersAsHeadless) {
 
 TEST(FlagsTest, ReadsTheRunnersFlags) {
   std::string error;
-  const auto flags = Flags::Parse({"--pref", "MONEY=i:500", "--headless", "--script", "play.txt", "--pref",
-                                   "NAME=s:Ann", "--pref", "MONEY=i:600"},
-                                  error);
+  const auto flags = Flags::Parse(
+      {"--pref", "MONEY=i:500", "--headless", "--script", "play.txt", "--pref", "NAME=s:Ann", "--pref", "MONEY=i:600"},
+      error);
   ASSERT_TRUE(flags) << error;
   EXPECT_EQ(flags->script, "play.txt");
   ASSERT_EQ(flags->prefs.size(), 3u) << "every --pref is kept, in order";
@@ -228,12 +228,9 @@ TEST(FlagsTest, ReadsADateAsThePinnedMomentOfTheWallClock) {
     qv::DateTime date;
   };
   const Row rows[] = {
-      {"2026-06-15T12:00:00", {2026, 6, 15, 12, 0, 0}},
-      {"1970-01-01T00:00:00", {1970, 1, 1, 0, 0, 0}},
-      {"2024-02-29T23:59:59", {2024, 2, 29, 23, 59, 59}},
-      {"2000-02-29T00:00:00", {2000, 2, 29, 0, 0, 0}},
-      {"2026-12-31T23:59:59", {2026, 12, 31, 23, 59, 59}},
-      {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
+      {"2026-06-15T12:00:00", {2026, 6, 15, 12, 0, 0}},    {"1970-01-01T00:00:00", {1970, 1, 1, 0, 0, 0}},
+      {"2024-02-29T23:59:59", {2024, 2, 29, 23, 59, 59}},  {"2000-02-29T00:00:00", {2000, 2, 29, 0, 0, 0}},
+      {"2026-12-31T23:59:59", {2026, 12, 31, 23, 59, 59}}, {"9999-12-31T23:59:59", {9999, 12, 31, 23, 59, 59}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
