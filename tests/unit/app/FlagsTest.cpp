@@ -180,8 +180,8 @@ TEST(FlagsTest, TheMonkeyAndTheChecksKeepThePlayersDataInMemory) {
   EXPECT_FALSE(plain->ToEngineOptions().memoryStore);
 }
 
-// A paced script plays the game headless would, one fixed step a frame,
-// with the ads answering as headless; only the window and the pacing differ.
+// A paced script steps as headless does, one fixed step a frame, and the ads
+// answer as they do headless; the window draws and paces the frames.
 TEST(FlagsTest, APacedScriptStepsAndAnswersAsHeadless) {
   std::string error;
   const auto paced = Flags::Parse({"--paced", "--script", "play.txt", "--redraw", "always"}, error);
