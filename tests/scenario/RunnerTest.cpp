@@ -52,16 +52,20 @@ TEST_F(RunnerTest, PlaysAScriptAndPrintsTheState) {
   EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
-// Paced in a window, a script's frames are one fixed step each, as headless,
-// whatever each frame took to draw: 30 frames are half a second of game time.
-TEST_F(RunnerTest, APacedScriptStepsOnceAFrameInAWindow) {
-  const Run paced = Play("frames 30\ndump\nseconds 0.5\ndump\n", "--paced --redraw always --seed 5");
+// Paced in a window, a script plays the game it plays headless, one fixed
+// step a frame whatever each frame took to draw: the same dumps, each run on
+// a data folder of its own.
+TEST_F(RunnerTest, APacedScriptPlaysTheGameItPlaysHeadless) {
+  const std::string script = "frames 30\ndump\nsettle\nshoot 2\nsettle\nshoot 0\nsettle\ndump\n";
+  const std::string flags = " --seed 5 --start 0 --pref COURSE=i:1 --pref BRICKCOUNT=i:2 --pref 2=s:8:4";
+  const Run headless = Play(script, "--headless" + flags);
+  qv::test::TempFolder pacedFolder;
+  const Run paced = qv::test::RunnerProcess(pacedFolder.path()).Play(script, "--paced --redraw always" + flags);
+  ASSERT_EQ(headless.exitCode, 0) << headless.err;
   ASSERT_EQ(paced.exitCode, 0) << paced.err;
   ASSERT_EQ(paced.out.size(), 2u) << paced.err;
-  const auto first = nlohmann::json::parse(paced.out[0]);
-  EXPECT_EQ(first["frame"], 30);
-  EXPECT_DOUBLE_EQ(first["time"].get<double>(), 0.5);
-  EXPECT_DOUBLE_EQ(nlohmann::json::parse(paced.out[1])["time"].get<double>(), 1.0);
+  EXPECT_DOUBLE_EQ(nlohmann::json::parse(paced.out[0])["time"].get<double>(), 0.5) << "30 frames, 30 steps";
+  EXPECT_EQ(paced.out, headless.out);
 }
 
 TEST_F(RunnerTest, AStoredBoardIsShotAtAndSettles) {
