@@ -1,6 +1,7 @@
 #include "app/GameInvariants.h"
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <map>
 #include <string_view>
@@ -123,7 +124,7 @@ std::string GameInvariants::CheckLog() {
       loggedBalances_.push_back(balance);
     }
     const auto expected = [&line](std::string_view start) { return line.text.starts_with(start); };
-    if (line.level == qv::LogLevel::Error && broken.empty() && std::ranges::none_of(kExpectedErrorLines, expected)) {
+    if (line.level == qv::LogLevel::Error && broken.empty() && std::none_of(std::begin(kExpectedErrorLines), std::end(kExpectedErrorLines), expected)) {
       broken = "an error line: " + line.text;
     }
   }

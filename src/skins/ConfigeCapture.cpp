@@ -1,5 +1,6 @@
 // The end-of-game screenshot: the finished frame kept as a picture and as a
 // PNG file in the player's data folder.
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/PngCodec.h"
+#include "platform/time/Beside.h"
 #include "skins/ConfigeManager.h"
 
 std::filesystem::path ConfigeManager::ScreenshotPath() const {
@@ -46,19 +48,25 @@ void ConfigeManager::TakeScreenshot() {
     WriteResultToLocal();
     return;
   }
-  m_ScreenshotWrite = std::async(std::launch::async, [picture = m_WinTexture, path = ScreenshotPath()] {
-    std::string problem;
-    return qv::WritePng(*picture->pixels, path, problem) ? std::string()
-                                                         : "cannot write " + path.string() + ": " + problem;
+  // The browser has no threads: there the file is written here, at once.
+  auto problem = std::make_shared<std::string>();
+  m_ScreenshotProblem = problem;
+  m_ScreenshotWriter = qv::RunBeside([picture = m_WinTexture, path = ScreenshotPath(), problem] {
+    if (std::string why; !qv::WritePng(*picture->pixels, path, why))
+      *problem = "cannot write " + path.string() + ": " + why;
   });
 }
 
 void ConfigeManager::AwaitScreenshotFile() {
-  if (!m_ScreenshotWrite.valid()) return;
-  const std::string problem = m_ScreenshotWrite.get();
-  if (problem.empty()) return;
-  engine().log.Error("Renderer: " + problem);
+  if (m_ScreenshotWriter.joinable()) m_ScreenshotWriter.join();
+  const std::shared_ptr<std::string> problem = std::exchange(m_ScreenshotProblem, nullptr);
+  if (!problem || problem->empty()) return;
+  engine().log.Error("Renderer: " + *problem);
   DebugManager::Instance()->LogError("ConfigeManager.WriteResultToLocal the screenshot could not be written");
+}
+
+ConfigeManager::~ConfigeManager() {
+  if (m_ScreenshotWriter.joinable()) m_ScreenshotWriter.join();
 }
 
 bool ConfigeManager::WriteResultToLocal() {

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -57,6 +58,7 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   // beside the frames that follow the capture (encoding a full window takes
   // tens of milliseconds), so what reads the file waits for it here.
   std::filesystem::path WrittenScreenshotPath();
+  ~ConfigeManager() override;
 
  private:
   void TakeScreenshot();
@@ -64,5 +66,6 @@ class ConfigeManager : public Toolkit::MonoSingleton<ConfigeManager> {
   void AwaitScreenshotFile();
   void OnRelease() override;
 
-  std::future<std::string> m_ScreenshotWrite;  // why it failed; empty once written
+  std::thread m_ScreenshotWriter;                    // writing the last screenshot's file while joinable
+  std::shared_ptr<std::string> m_ScreenshotProblem;  // why that write failed; empty once written
 };

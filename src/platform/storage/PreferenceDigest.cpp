@@ -1,8 +1,8 @@
 #include "platform/storage/PreferenceDigest.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -39,7 +39,8 @@ std::string ContentDigest(const PreferenceStore& store) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
       fnv.AddPart(number, sizeof *number);
     } else if (const auto* real = std::get_if<float>(&value)) {
-      const auto bits = std::bit_cast<std::uint32_t>(*real);
+      std::uint32_t bits = 0;  // the number's bits (no bit_cast in the browser build's library)
+      std::memcpy(&bits, real, sizeof bits);
       fnv.AddPart(&bits, sizeof bits);
     } else {
       const std::string& text = std::get<std::string>(value);
