@@ -216,8 +216,8 @@ def shoot(env, size):
 
 def frame_work(command, env, timer, counted_from_s=0.0, presses=()):
     """Runs a program to its end with the frame timer preloaded, pressing into
-    its window at the given times; returns the work of each frame shown from
-    counted_from_s on, in ms."""
+    its window at the given times; returns (the work of each frame shown from
+    counted_from_s on, in ms, peak RSS in MiB)."""
     with tempfile.TemporaryDirectory() as tmp:
         times = os.path.join(tmp, "frames")
         timed = dict(env, LD_PRELOAD=timer, QUORVEX_FRAME_TIMES=times)
@@ -226,31 +226,22 @@ def frame_work(command, env, timer, counted_from_s=0.0, presses=()):
         for at_s, fx, fy, _ in presses:
             time.sleep(max(0.0, started + at_s - time.monotonic()))
             press(env, SESSION_SIZE, fx, fy)
-        reap(process)
-        if process.returncode != 0:
-            raise RuntimeError("failed: " + " ".join(command))
-        with open(times) as f:
-            frames = [tuple(float(v) for v in line.split()) for line in f if line.strip()]
-    return [work for shown_ms, work in frames if shown_ms >= counted_from_s * 1000]
-
-
-def paced_session(programs, name, stored, env):
-    """Plays a bench session paced in the window with the frame timer; returns
-    (the work of each frame from the home screen's entrance on, in ms, peak
-    RSS in MiB)."""
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    with tempfile.TemporaryDirectory() as data_dir:
-        times = os.path.join(data_dir, "frames")
-        command = [programs.game, "--paced", "--script", os.path.join(root, "bench", "sessions", name + ".txt"),
-                   "--size", SESSION_SIZE, "--seed", "1", "--data-dir", data_dir] + EVERY_FRAME + stored
-        timed = dict(env, LD_PRELOAD=programs.frame_timer, QUORVEX_FRAME_TIMES=times)
-        process = subprocess.Popen(command, env=timed, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         usage = reap(process)
         if process.returncode != 0:
             raise RuntimeError("failed: " + " ".join(command))
         with open(times) as f:
             frames = [tuple(float(v) for v in line.split()) for line in f if line.strip()]
-    return [work for shown_ms, work in frames if shown_ms >= SESSION_COUNTED_FROM_S * 1000], usage.ru_maxrss / 1024
+    return [work for shown_ms, work in frames if shown_ms >= counted_from_s * 1000], usage.ru_maxrss / 1024
+
+
+def paced_session(programs, name, stored, env):
+    """Plays a bench session paced in the window; returns frame_work's figures
+    from the home screen's entrance on."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with tempfile.TemporaryDirectory() as data_dir:
+        command = [programs.game, "--paced", "--script", os.path.join(root, "bench", "sessions", name + ".txt"),
+                   "--size", SESSION_SIZE, "--seed", "1", "--data-dir", data_dir] + EVERY_FRAME + stored
+        return frame_work(command, env, programs.frame_timer, SESSION_COUNTED_FROM_S)
 
 
 def steady_run(command, env, warm_s, window_s, before=None):
@@ -435,11 +426,11 @@ def main():
                         if who == "game":
                             command = programs.game_command("home", SESSION_SIZE, frames, data_dir, EVERY_FRAME + [
                                 "--pref", "userID=i:1", "--pref", "COURSE=i:1"])
-                            work = frame_work(command, steady_env, programs.frame_timer, SESSION_COUNTED_FROM_S,
+                            work, _ = frame_work(command, steady_env, programs.frame_timer, SESSION_COUNTED_FROM_S,
                                               SESSION_PRESSES)
                         else:
                             command = programs.floor_command("panel", SESSION_SIZE, frames)
-                            work = frame_work(command, steady_env, programs.frame_timer)
+                            work, _ = frame_work(command, steady_env, programs.frame_timer)
                     name = "scripted session, every frame drawn, " + SESSION_SIZE
                     figures.add(f"frames over {FRAME_BUDGET_MS:.1f} ms of work, {name}", "", who,
                                 sum(ms > FRAME_BUDGET_MS for ms in work))

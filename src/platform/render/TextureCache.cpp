@@ -208,20 +208,15 @@ void TextureCache::DropGone() {
 }
 
 void TextureCache::DropUnused() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.sprite.expired()) {
-      it = entries_.erase(it);
-      continue;
-    }
-    Entry& entry = it->second;
+  DropGone();
+  for (auto& [sprite, entry] : entries_) {
     std::erase_if(entry.sized, [this](const Sized& sized) { return sized.usedInFrame != frame_; });
     // Drawn only through copies of other sizes for a while: the full-size
     // texture goes while its file can give the pixels again.
     if (entry.texture && !entry.adopted && !entry.sized.empty() &&
-        frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames && it->first->pixels.onFile()) {
+        frame_ - entry.sourceUsedInFrame >= kSourceIdleFrames && sprite->pixels.onFile()) {
       entry.texture.reset();
     }
-    ++it;
   }
   ++frame_;
 }
